@@ -1,0 +1,217 @@
+#include "app/SplashScreen.h"
+
+#include "app/SplashArt.h"
+#include "app/WaitProcessing.h"
+#include "platform/Shell.h"
+#include "platform/Version.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+constexpr int logoTop = 248;
+
+// A picture that opens a web page when clicked.
+class LinkPicture : public QLabel {
+public:
+    LinkPicture(const QString& url, QWidget* parent)
+        : QLabel(parent)
+        , url_(url)
+    {
+        setCursor(Qt::PointingHandCursor);
+        setToolTip(url);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            platform::ShellOpen(url_);
+    }
+
+private:
+    QString url_;
+};
+
+QString VersionLabel()
+{
+    platform::VersionNumbers v;
+    if (!platform::GetVersionNumbers(v))
+        return QStringLiteral("Version: 0.0.0.0");
+    return QStringLiteral("Version: %1.%2.%3.%4").arg(v.major).arg(v.minor).arg(v.release).arg(v.build);
+}
+
+} // namespace
+
+TSplashScreen::TSplashScreen(QWidget* parent)
+    : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog)
+{
+    setObjectName(QStringLiteral("SplashScreen"));
+    setWindowTitle(QStringLiteral("Nimbrel"));
+    setFixedSize(500, 320);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    glVersion = new QLabel(VersionLabel(), this);
+    glVersion->setObjectName(QStringLiteral("glVersion"));
+    glVersion->setGeometry(40, 140, 300, 20);
+    glVersion->setStyleSheet(QStringLiteral("color: #E8F0FC; font-size: 12px;"));
+
+    iLogo1 = MakeLogo(0, Logo1Left, QStringLiteral("https://www.weather.gov"));
+    iLogo1->setObjectName(QStringLiteral("iLogo1"));
+    iLogo2 = MakeLogo(1, Logo2Left, QStringLiteral("https://www.accuweather.com"));
+    iLogo2->setObjectName(QStringLiteral("iLogo2"));
+    iLogo3 = MakeLogo(2, 436, QStringLiteral("https://weather.com"));
+    iLogo3->setObjectName(QStringLiteral("iLogo3"));
+    iLogo2->hide();
+    iLogo3->hide();
+
+    Ad = new QLabel(this);
+    Ad->setObjectName(QStringLiteral("Ad"));
+    Ad->setGeometry(36, 172, 220, 60);
+    Ad->hide();
+    PromoLink = new QLabel(this);
+    PromoLink->setObjectName(QStringLiteral("PromoLink"));
+    PromoLink->setGeometry(36, 232, 220, 18);
+    PromoLink->setStyleSheet(QStringLiteral("color: white; text-decoration: underline;"));
+    PromoLink->hide();
+
+    btnClose = new QPushButton(QStringLiteral("Close"), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose->setGeometry(300, 196, 80, 26);
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+    btnClose->hide();
+    btnHelp = new QPushButton(QStringLiteral("Help"), this);
+    btnHelp->setObjectName(QStringLiteral("btnHelp"));
+    btnHelp->setGeometry(388, 196, 80, 26);
+    connect(btnHelp, &QPushButton::clicked, this, [this] { done(1); });
+    btnHelp->hide();
+
+    Timer = new QTimer(this);
+    Timer->setObjectName(QStringLiteral("Timer"));
+    Timer->setInterval(40);
+    connect(Timer, &QTimer::timeout, this, [this] {
+        if (onTimer_)
+            onTimer_();
+    });
+    onTimer_ = [this] { AnimateLogos(); };
+    UpdateRegion();
+}
+
+QLabel* TSplashScreen::MakeLogo(int service, int left, const QString& url)
+{
+    auto* logo = new LinkPicture(url, this);
+    const QSize size = SplashArt::ServiceLogoSize(service);
+    logo->setPixmap(SplashArt::ServiceLogo(service, devicePixelRatioF()));
+    logo->setGeometry(left, logoTop + (60 - size.height()) / 2, size.width(), size.height());
+    return logo;
+}
+
+void TSplashScreen::SetRoundCorners(bool on)
+{
+    roundCorners_ = on;
+    UpdateRegion();
+}
+
+void TSplashScreen::SetRadius(int radius)
+{
+    radius_ = radius;
+    UpdateRegion();
+}
+
+void TSplashScreen::UpdateRegion()
+{
+    if (!roundCorners_) {
+        clearMask();
+        return;
+    }
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()), radius_ / 2.0, radius_ / 2.0);
+    setMask(QRegion(path.toFillPolygon().toPolygon()));
+}
+
+void TSplashScreen::Restart()
+{
+    if (!Timer->isActive())
+        Timer->start();
+}
+
+void TSplashScreen::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    Timer->start();
+}
+
+void TSplashScreen::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    iLogo1->move(Logo1Left, iLogo1->y());
+    iLogo2->move(Logo2Left, iLogo2->y());
+    iLogo2->hide();
+    iLogo3->hide();
+}
+
+void TSplashScreen::AnimateLogos()
+{
+    Timer->stop();
+    constexpr int stepTime = 24;
+    constexpr int wait = stepTime / 8;
+    QPointer<TSplashScreen> self(this);
+    auto slide = [&](QLabel* logo) { logo->move(logo->x() - 8, logo->y()); };
+
+    for (int i = 0; i < 12; ++i) {
+        WaitProcessing(wait);
+        if (!self)
+            return;
+        slide(iLogo1);
+    }
+    iLogo2->show();
+    WaitProcessing(stepTime * 12);
+    if (!self)
+        return;
+    for (int i = 0; i < 9; ++i) {
+        WaitProcessing(wait);
+        if (!self)
+            return;
+        slide(iLogo1);
+        slide(iLogo2);
+    }
+    iLogo3->show();
+    CloseAfterDelay();
+}
+
+void TSplashScreen::CloseAfterDelay()
+{
+    onTimer_ = [this] {
+        Timer->stop();
+        done(QDialog::Rejected);
+    };
+    Timer->setInterval(6000);
+    Timer->start();
+}
+
+void TSplashScreen::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    SplashArt::PaintBackground(painter, size());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(255, 255, 255, 90), 2));
+    painter.setBrush(Qt::NoBrush);
+    const qreal r = roundCorners_ ? radius_ / 2.0 : 0;
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), r, r);
+}
+
+void TSplashScreen::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    UpdateRegion();
+}

@@ -1,0 +1,63 @@
+#include "app/SessionEnd.h"
+#include "app/SplashScreen.h"
+#include "app/Startup.h"
+#include "app/WxForm.h"
+#include "notices/MsgDialog.h"
+#include "platform/Paths.h"
+#include "platform/WindowRegistry.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QSessionManager>
+
+namespace {
+
+void ReportUnwritableProfile()
+{
+    ShowMsgDetail(nullptr, QStringLiteral("Nimbrel cannot create its data folder."),
+                  platform::ProfilePath() +
+                      QStringLiteral(" could not be created. Settings made during this session will not be saved."),
+                  QStringLiteral("Nimbrel"), QString(), QStringLiteral("btnHidden"), 48);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Nimbrel"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    LoadSchemeSounds();
+    InstallMessageDialogSink();
+
+    const QString applicationId = BuildApplicationId();
+    if (OtherInstanceRunning(applicationId))
+        return 0;
+    int atom = platform::FindAtom(applicationId);
+    if (atom == 0)
+        atom = platform::AddAtom(applicationId);
+
+    auto* splash = new TSplashScreen;
+    splash->glVersion->setText(splash->glVersion->text() + QStringLiteral(" * Free"));
+    splash->show();
+
+    if (EnsureProfileFolder())
+        SeedConfiguration();
+    else
+        ReportUnwritableProfile();
+
+    int status = 0;
+    {
+        TWxForm form;
+        form.SetSplash(splash);
+        SessionEnd sessionEnd([&form] { form.EndSession(); });
+        QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
+                         [&form](QSessionManager&) { form.ClosingFlag = true; });
+        QObject::connect(&form, &TWxForm::Closed, &app, &QApplication::quit, Qt::QueuedConnection);
+        form.AfterConstruction();
+        status = app.exec();
+    }
+    platform::DeleteAtom(atom);
+    return status;
+}

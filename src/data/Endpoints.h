@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class IniFile;
+
+// Server addresses that the program compiles in. An [Endpoints] section of the configuration overrides any of
+// them (tests and the demo point every one at a local server).
+namespace Endpoints {
+
+inline const QString NwsWeb = QStringLiteral("NwsWeb");
+inline const QString NwsForecast = QStringLiteral("NwsForecast");
+inline const QString NcdcSearch = QStringLiteral("NcdcSearch");
+inline const QString NwsRegional = QStringLiteral("NwsRegional");
+inline const QString NwsRadar = QStringLiteral("NwsRadar");
+inline const QString Usno = QStringLiteral("Usno");
+inline const QString TwcFeed = QStringLiteral("TwcFeed");
+inline const QString TwcAlerts = QStringLiteral("TwcAlerts");
+inline const QString TwcIcons = QStringLiteral("TwcIcons");
+inline const QString TwcImages = QStringLiteral("TwcImages");
+inline const QString TwcWeb = QStringLiteral("TwcWeb");
+inline const QString AcuFeed = QStringLiteral("AcuFeed");
+inline const QString AcuWeb = QStringLiteral("AcuWeb");
+inline const QString AcuIcons = QStringLiteral("AcuIcons");
+inline const QString AcuImages = QStringLiteral("AcuImages");
+inline const QString Update = QStringLiteral("Update");
+inline const QString OnlineProbe = QStringLiteral("OnlineProbe");
+
+QStringList Keys();
+QString Default(const QString& key);
+
+// The [Endpoints] value when the configuration has a non-empty one, else the compiled default.
+QString Get(const IniFile* ini, const QString& key);
+
+} // namespace Endpoints

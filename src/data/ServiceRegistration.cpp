@@ -1,0 +1,121 @@
+#include "data/ServiceRegistration.h"
+
+#include "data/Endpoints.h"
+#include "data/IniFile.h"
+
+#include <QStringList>
+
+namespace {
+
+struct Registration {
+    QString name;
+    QString title;
+    QString httpBase;
+    QString xml;
+    QString html;
+    QString seek;
+    bool state;
+};
+
+struct Match {
+    int number = 0;     // the section number the service takes
+    QString foundName;  // the Name of the matching section, empty when none matched
+};
+
+// Walks the service sections in file order and stops at the first whose Name is one of the given ids.
+Match FindService(const IniFile& ini, const QStringList& ids)
+{
+    Match match;
+    const QStringList sections = ini.ReadSections();
+    for (const QString& section : sections) {
+        if (!IsServiceSection(section))
+            continue;
+        const QString name = ini.ReadString(section, QStringLiteral("Name"), QString());
+        if (ids.contains(name)) {
+            match.foundName = name;
+            return match;
+        }
+        ++match.number;
+    }
+    return match;
+}
+
+void WriteIfAbsent(IniFile& ini, const QString& section, const QString& key, const QString& value)
+{
+    if (!ini.ValueExists(section, key))
+        ini.WriteString(section, key, value);
+}
+
+void WriteDefaults(IniFile& ini, int number, const Registration& r, bool alwaysWriteName)
+{
+    const QString section = QStringLiteral("Service%1").arg(number);
+    WriteIfAbsent(ini, QStringLiteral("Services"), section, r.title);
+    if (alwaysWriteName || !ini.SectionExists(section))
+        ini.WriteString(section, QStringLiteral("Name"), r.name);
+    const QString yes = QStringLiteral("1");
+    WriteIfAbsent(ini, section, QStringLiteral("httpBase"), r.httpBase);
+    WriteIfAbsent(ini, section, QStringLiteral("Port"), QStringLiteral("80"));
+    WriteIfAbsent(ini, section, QStringLiteral("XML"), r.xml);
+    WriteIfAbsent(ini, section, QStringLiteral("HTML"), r.html);
+    WriteIfAbsent(ini, section, QStringLiteral("Seek"), r.seek);
+    WriteIfAbsent(ini, section, QStringLiteral("Location"), QString());
+    WriteIfAbsent(ini, section, QStringLiteral("City"), yes);
+    WriteIfAbsent(ini, section, QStringLiteral("County"), yes);
+    WriteIfAbsent(ini, section, QStringLiteral("State"), r.state ? yes : QStringLiteral("0"));
+    WriteIfAbsent(ini, section, QStringLiteral("Postal"), yes);
+}
+
+} // namespace
+
+bool IsServiceSection(const QString& name)
+{
+    const QString lower = name.toLower();
+    return lower.contains(QLatin1String("service")) && lower.size() > 7 && lower.at(7) != 's';
+}
+
+bool EnsureNWSService(IniFile& ini)
+{
+    const Match match = FindService(ini, {QStringLiteral("NWS")});
+    if (!match.foundName.isEmpty())
+        return true;
+    const QString web = Endpoints::Get(&ini, Endpoints::NwsWeb);
+    WriteDefaults(ini, match.number,
+                  {QStringLiteral("NWS"), NWSTitle, web, QStringLiteral("/data/current_obs"), web,
+                   QStringLiteral("/index.xml"), true},
+                  false);
+    return true;
+}
+
+bool EnsureAcuService(IniFile& ini)
+{
+    const Match match = FindService(ini, {QStringLiteral("Acu")});
+    if (!match.foundName.isEmpty())
+        return true;
+    const QString web = Endpoints::Get(&ini, Endpoints::AcuWeb);
+    WriteDefaults(ini, match.number,
+                  {QStringLiteral("Acu"), AcuTitle, web, Endpoints::Get(&ini, Endpoints::AcuFeed), web,
+                   QStringLiteral("city-find.asp?Location="), true},
+                  false);
+    return true;
+}
+
+bool EnsureTWCService(IniFile& ini)
+{
+    // "WCh" is the service's earlier short name: its section is registered again, which upgrades the Name.
+    const Match match = FindService(ini, {QStringLiteral("TWC"), QStringLiteral("WCh")});
+    if (match.foundName == QLatin1String("TWC"))
+        return true;
+    WriteDefaults(ini, match.number,
+                  {QStringLiteral("TWC"), TWCTitle, Endpoints::Get(&ini, Endpoints::TwcFeed),
+                   QStringLiteral("/weather/local"), Endpoints::Get(&ini, Endpoints::TwcWeb),
+                   QStringLiteral("/search/search?where="), false},
+                  true);
+    return true;
+}
+
+void RegisterServices(IniFile& ini)
+{
+    EnsureNWSService(ini);
+    EnsureAcuService(ini);
+    EnsureTWCService(ini);
+}

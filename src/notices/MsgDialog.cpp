@@ -1,0 +1,315 @@
+#include "notices/MsgDialog.h"
+
+#include "notices/MsgPictures.h"
+#include "platform/MessageSink.h"
+#include "platform/Sound.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+bool MsgAutoClose = true;
+int MsgAutoCloseInterval = 30000;
+bool MsgSounds = true;
+int MsgImageSet = 1;
+std::array<QString, 7> SchemeSounds;
+
+namespace {
+
+MsgDialogHook dialogHook;
+
+constexpr int clientWidth = 372;
+constexpr int clientHeight = 138;
+constexpr int topStrip = 16;
+constexpr int rightStrip = 36;
+constexpr int leftPanel = 76;
+constexpr int bottomBar = 32;
+constexpr int textWidth = 260;
+const QString hiddenCaption = QStringLiteral("btnHidden");
+
+struct TypeEntry {
+    int picture;
+    int sound;
+};
+
+// The picture and scheme-sound entry of each message type; -1 marks a caller-supplied picture.
+TypeEntry EntryFor(int type)
+{
+    switch (type) {
+    case 0:
+        return {0, 0};
+    case 16:
+        return {4, 3};
+    case 32:
+        return {1, 5};
+    case 48:
+        return {3, 6};
+    case 64:
+        return {2, 4};
+    default:
+        return {-1, 0};
+    }
+}
+
+void ApplyCaption(QPushButton* button, const QString& caption)
+{
+    if (caption == hiddenCaption)
+        button->hide();
+    else if (!caption.isEmpty())
+        button->setText(caption);
+}
+
+// Line length for WrapMsgText: how many characters as wide as the text's first one fit the label.
+int WrapLength(const QLabel* label, const QString& text)
+{
+    if (text.isEmpty())
+        return textWidth;
+    const int w = QFontMetrics(label->font()).horizontalAdvance(text.left(1));
+    return label->width() / (w + 2);
+}
+
+} // namespace
+
+TMsgDialog::TMsgDialog(QWidget* owner)
+    : QDialog(owner)
+{
+    setObjectName(QStringLiteral("MsgDialog"));
+    setWindowTitle(QStringLiteral("Message"));
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(clientWidth, clientHeight);
+    setMaximumWidth(380);
+
+    Image = new QLabel(this);
+    Image->setObjectName(QStringLiteral("Image"));
+    Image->setGeometry((leftPanel - 56) / 2, topStrip + (clientHeight - topStrip - bottomBar - 56) / 2, 56, 56);
+    Image->setAttribute(Qt::WA_TranslucentBackground);
+
+    ScrollBox = new QScrollArea(this);
+    ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
+    ScrollBox->setGeometry(leftPanel, topStrip, textWidth, clientHeight - topStrip - bottomBar);
+    ScrollBox->setFrameShape(QFrame::NoFrame);
+    ScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox->setWidgetResizable(true);
+    auto* content = new QWidget;
+    content->setAutoFillBackground(false);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    Message = new QLabel(content);
+    Message->setObjectName(QStringLiteral("Message"));
+    QFont bold = Message->font();
+    bold.setBold(true);
+    bold.setPixelSize(13);
+    Message->setFont(bold);
+    Message->setWordWrap(true);
+    Message->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    Message->setMargin(8);
+    Message->setMinimumHeight(39);
+    Message->setFixedWidth(textWidth);
+    Message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    Detail = new QLabel(content);
+    Detail->setObjectName(QStringLiteral("Detail"));
+    QFont small = Detail->font();
+    small.setPixelSize(11);
+    Detail->setFont(small);
+    Detail->setWordWrap(true);
+    Detail->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Detail->setContentsMargins(8, 0, 8, 6);
+    Detail->setMinimumHeight(39);
+    Detail->setFixedWidth(textWidth);
+    Detail->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    column->addWidget(Message);
+    column->addWidget(Detail);
+    column->addStretch(1);
+    ScrollBox->setWidget(content);
+    ScrollBox->viewport()->setAutoFillBackground(false);
+
+    cbAsk = new QCheckBox(QStringLiteral("Don't ask again."), this);
+    cbAsk->setObjectName(QStringLiteral("cbAsk"));
+    cbAsk->setGeometry(10, clientHeight - bottomBar + 6, 130, 20);
+    cbAsk->hide();
+
+    Button1 = new QPushButton(QStringLiteral("&OK"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setDefault(true);
+    Button1->setGeometry(clientWidth - 2 * 86 - 8, clientHeight - bottomBar + 4, 80, 24);
+    connect(Button1, &QPushButton::clicked, this, [this] { done(1); });
+
+    Button2 = new QPushButton(QStringLiteral("&Cancel"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(clientWidth - 86 - 6, clientHeight - bottomBar + 4, 80, 24);
+    connect(Button2, &QPushButton::clicked, this, [this] { done(2); });
+
+    Timer = new QTimer(this);
+    Timer->setObjectName(QStringLiteral("Timer"));
+    Timer->setSingleShot(true);
+    Timer->setInterval(MsgAutoCloseInterval);
+    connect(Timer, &QTimer::timeout, this, [this] { done(1); });
+}
+
+void TMsgDialog::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QColor navy(0x00, 0x00, 0x80);
+    const QColor sky(0xA6, 0xCA, 0xF0);
+    painter.fillRect(rect(), QColor(0xF7, 0xF9, 0xFC));
+
+    QLinearGradient top(0, 0, width(), 0);
+    top.setColorAt(0, navy);
+    top.setColorAt(1, sky);
+    painter.fillRect(QRect(0, 0, width(), topStrip), top);
+
+    QLinearGradient right(0, topStrip, 0, height() - bottomBar);
+    right.setColorAt(0, sky);
+    right.setColorAt(1, QColor(0xC0, 0xDC, 0xC0));
+    painter.fillRect(QRect(width() - rightStrip, topStrip, rightStrip, height() - topStrip - bottomBar), right);
+
+    QLinearGradient bar(0, height() - bottomBar, 0, height());
+    bar.setColorAt(0, QColor(0xE9, 0xEE, 0xF5));
+    bar.setColorAt(1, QColor(0xD4, 0xDC, 0xE8));
+    painter.fillRect(QRect(0, height() - bottomBar, width(), bottomBar), bar);
+    painter.setPen(QColor(0xB8, 0xC4, 0xD6));
+    painter.drawLine(0, height() - bottomBar, width(), height() - bottomBar);
+}
+
+QString GetSchemeSound(const QString& event)
+{
+    const QString alias = event.section('\\', 0, 0);
+    return platform::SoundThemeFile(alias);
+}
+
+void LoadSchemeSounds()
+{
+    const QString notification = GetSchemeSound(QStringLiteral("SystemNotification\\.Current"));
+    SchemeSounds = {notification,
+                    notification,
+                    notification,
+                    GetSchemeSound(QStringLiteral("SystemHand\\.Current")),
+                    GetSchemeSound(QStringLiteral("SystemAsterisk\\.Current")),
+                    GetSchemeSound(QStringLiteral("SystemQuestion\\.Current")),
+                    GetSchemeSound(QStringLiteral("SystemExclamation\\.Current"))};
+}
+
+MsgDialogHook SetMsgDialogHook(MsgDialogHook hook)
+{
+    MsgDialogHook previous = std::move(dialogHook);
+    dialogHook = std::move(hook);
+    return previous;
+}
+
+QString WrapMsgText(const QString& text, int lineLength)
+{
+    const int n = lineLength;
+    // A length below one could never consume the text.
+    if (n < 1 || n >= text.size())
+        return text;
+
+    QString result;
+    if (!text.contains(' ')) {
+        for (int start = 0; start <= text.size(); start += n)
+            result += text.mid(start, n) + ' ';
+        return result;
+    }
+    int start = 0;
+    while (start < text.size()) {
+        const QString chunk = text.mid(start, n);
+        const int space = chunk.lastIndexOf(' ');
+        if (space >= 0) {
+            result += chunk.left(space + 1);
+            start += space + 1;
+        } else {
+            result += chunk + ' ';
+            start += chunk.size();
+        }
+    }
+    return result;
+}
+
+int ExecuteMsgDialog(QWidget* owner, const QString& message, const QString& detail, const QString& caption,
+                     const QString& button1, const QString& button2, int type, bool& ask, const QPixmap& picture)
+{
+    // On the heap: the owner may go away while the dialog waits, and takes the dialog with it.
+    QPointer<TMsgDialog> guard = new TMsgDialog(owner);
+    TMsgDialog& dialog = *guard;
+    dialog.Timer->setInterval(MsgAutoCloseInterval);
+
+    if (!detail.isEmpty()) {
+        dialog.Detail->setText(WrapMsgText(detail, WrapLength(dialog.Detail, detail)));
+    } else {
+        dialog.Detail->hide();
+        dialog.Message->setMinimumHeight(78);
+        QFont font = dialog.Message->font();
+        font.setPointSize(10);
+        dialog.Message->setFont(font);
+        dialog.Message->setAutoFillBackground(true);
+    }
+    dialog.Message->setText(WrapMsgText(message, WrapLength(dialog.Message, message)));
+
+    dialog.cbAsk->setVisible(ask);
+    ask = false;
+
+    ApplyCaption(dialog.Button1, button1);
+    ApplyCaption(dialog.Button2, button2);
+    dialog.setWindowTitle(caption);
+
+    const TypeEntry entry = EntryFor(type);
+    const qreal ratio = owner ? owner->devicePixelRatioF() : qApp->devicePixelRatio();
+    dialog.Image->setPixmap(entry.picture >= 0 ? MsgPicture(MsgImageSet, entry.picture, ratio)
+                                               : picture.scaled(QSize(56, 56) * picture.devicePixelRatio(),
+                                                                Qt::KeepAspectRatio, Qt::SmoothTransformation));
+
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        dialog.move(screen->availableGeometry().center() - dialog.rect().center());
+    if (MsgAutoClose)
+        dialog.Timer->start();
+    dialog.raise();
+    if (MsgSounds && !SchemeSounds[entry.sound].isEmpty())
+        platform::PlaySoundFile(SchemeSounds[entry.sound]);
+
+    const int result = dialogHook ? dialogHook(dialog) : dialog.exec();
+    if (!guard)
+        return 2;
+    ask = guard->cbAsk->isChecked();
+    delete guard.data();
+    return result == 1 ? 1 : 2;
+}
+
+int ShowMsg(QWidget* owner, const QString& message, const QString& caption, const QString& button1,
+            const QString& button2, int type)
+{
+    bool ask = false;
+    return ExecuteMsgDialog(owner, message, QString(), caption, button1, button2, type, ask);
+}
+
+int ShowMsgDetail(QWidget* owner, const QString& message, const QString& detail, const QString& caption,
+                  const QString& button1, const QString& button2, int type)
+{
+    bool ask = false;
+    return ExecuteMsgDialog(owner, message, detail, caption, button1, button2, type, ask);
+}
+
+int ShowMsgAsk(QWidget* owner, const QString& message, const QString& detail, const QString& caption,
+               const QString& button1, const QString& button2, int type, bool& ask, const QPixmap& picture)
+{
+    return ExecuteMsgDialog(owner, message, detail, caption, button1, button2, type, ask, picture);
+}
+
+void InstallMessageDialogSink()
+{
+    platform::SetMessageHandler([](const platform::MessageRequest& r) {
+        bool ask = false;
+        return ExecuteMsgDialog(nullptr, r.message, r.detail, r.caption, r.button1, r.button2, r.type, ask);
+    });
+}

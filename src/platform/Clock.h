@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QDateTime>
+
+namespace platform {
+
+// The one source of "now". Tests fix it to chosen instants; an invalid value returns to the system clock.
+QDateTime Now();
+void SetNow(const QDateTime& fixed);
+
+} // namespace platform

@@ -1,0 +1,24 @@
+#include "platform/Shell.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace platform {
+namespace {
+ShellOpenHandler openHandler;
+}
+
+int ShellOpen(const QString& target)
+{
+    if (openHandler)
+        return openHandler(target);
+    if (target.isEmpty())
+        return 2;
+    const QUrl url = QFileInfo::exists(target) ? QUrl::fromLocalFile(target) : QUrl(target);
+    return QDesktopServices::openUrl(url) ? 42 : 2;
+}
+
+void SetShellOpenHandler(ShellOpenHandler handler) { openHandler = std::move(handler); }
+
+} // namespace platform

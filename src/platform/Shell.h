@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace platform {
+
+// Opens a URL, a file or a "mailto:" link with the desktop's handler. Like the shell it stands in for,
+// the result is above 32 on success.
+int ShellOpen(const QString& target);
+
+// Tests record what would have been opened; an empty handler restores the desktop.
+using ShellOpenHandler = std::function<int(const QString& target)>;
+void SetShellOpenHandler(ShellOpenHandler handler);
+
+} // namespace platform

@@ -1,0 +1,164 @@
+#include "platform/WindowRegistry.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QSaveFile>
+#include <QTextStream>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+std::atomic<int> sequence{0};
+QHash<int, QString> atomFiles;
+
+// Field 22 of /proc/<pid>/stat: the start time, which tells a live process from a later one that reused its id.
+QString ProcessStartTime(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray line = stat.readAll();
+    const int close = line.lastIndexOf(')');
+    if (close < 0)
+        return {};
+    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+    return fields.size() > 19 ? QString::fromLatin1(fields.at(19)) : QString();
+}
+
+QString OwnerStamp() { return QStringLiteral("%1 %2").arg(getpid()).arg(ProcessStartTime(getpid())); }
+
+bool OwnerAlive(const QString& stamp)
+{
+    const QStringList parts = stamp.split(' ');
+    bool ok = false;
+    const qint64 pid = parts.value(0).toLongLong(&ok);
+    if (!ok || pid <= 0)
+        return false;
+    if (kill(pid_t(pid), 0) != 0 && errno != EPERM)
+        return false;
+    return parts.size() < 2 || parts.at(1) == ProcessStartTime(pid);
+}
+
+QString Subfolder(const QString& name)
+{
+    const QString path = RegistryFolder() + name + '/';
+    QDir().mkpath(path);
+    return path;
+}
+
+bool WriteLines(const QString& path, const QStringList& lines)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(lines.join('\n').toUtf8() + '\n');
+    return file.commit();
+}
+
+QStringList ReadLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split('\n');
+}
+
+// Reads every live record of a folder; records of ended processes are removed on the way.
+template <typename Visit> bool AnyLiveRecord(const QString& folder, Visit visit)
+{
+    const QDir dir(folder);
+    const auto entries = dir.entryList(QDir::Files);
+    for (const QString& entry : entries) {
+        const QString path = dir.filePath(entry);
+        const QStringList lines = ReadLines(path);
+        if (lines.isEmpty())
+            continue;
+        if (!OwnerAlive(lines.first())) {
+            QFile::remove(path);
+            continue;
+        }
+        if (visit(lines))
+            return true;
+    }
+    return false;
+}
+
+QString AtomKey(const QString& name)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+} // namespace
+
+QString RegistryFolder()
+{
+    QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (base.isEmpty() || !QDir(base).exists())
+        base = QDir::tempPath() + QStringLiteral("/nimbrel-%1").arg(getuid());
+    return base + QStringLiteral("/nimbrel/");
+}
+
+WindowRecord::WindowRecord(const QString& className, const QString& caption)
+    : className_(className)
+    , caption_(caption)
+    , path_(Subfolder(QStringLiteral("windows")) + QStringLiteral("%1-%2").arg(getpid()).arg(++sequence))
+{
+    Write();
+}
+
+WindowRecord::~WindowRecord() { QFile::remove(path_); }
+
+void WindowRecord::SetCaption(const QString& caption)
+{
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    Write();
+}
+
+void WindowRecord::Write() { WriteLines(path_, {OwnerStamp(), className_, caption_}); }
+
+bool FindWindow(const QString& className, const QString& caption)
+{
+    return AnyLiveRecord(Subfolder(QStringLiteral("windows")), [&](const QStringList& lines) {
+        return lines.value(1) == className && lines.value(2) == caption;
+    });
+}
+
+int FindAtom(const QString& name)
+{
+    const QString key = AtomKey(name);
+    int found = 0;
+    AnyLiveRecord(Subfolder(QStringLiteral("atoms")), [&](const QStringList& lines) {
+        if (lines.value(1) != name)
+            return false;
+        found = int(qHash(key) & 0x3FFF) + 0xC000;
+        return true;
+    });
+    return found;
+}
+
+int AddAtom(const QString& name)
+{
+    const int atom = int(qHash(AtomKey(name)) & 0x3FFF) + 0xC000;
+    const QString path = Subfolder(QStringLiteral("atoms")) + AtomKey(name) + '-' + QString::number(getpid());
+    if (!WriteLines(path, {OwnerStamp(), name}))
+        return 0;
+    atomFiles.insert(atom, path);
+    return atom;
+}
+
+void DeleteAtom(int atom)
+{
+    const QString path = atomFiles.take(atom);
+    if (!path.isEmpty())
+        QFile::remove(path);
+}
+
+} // namespace platform

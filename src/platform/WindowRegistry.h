@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+// A per-user registry of running main windows and named markers ("atoms"), shared by every process of the
+// user. It stands in for finding another program's top-level window by class and caption, and for global
+// atoms. Records of processes that have ended are ignored, so a crash never blocks a later start.
+namespace platform {
+
+// The folder that holds the records: $XDG_RUNTIME_DIR/nimbrel/, else a per-user folder under the temp folder.
+QString RegistryFolder();
+
+// A main window's record; it lives while the object lives.
+class WindowRecord {
+public:
+    WindowRecord(const QString& className, const QString& caption);
+    ~WindowRecord();
+    WindowRecord(const WindowRecord&) = delete;
+    WindowRecord& operator=(const WindowRecord&) = delete;
+
+    void SetCaption(const QString& caption);
+    QString Caption() const { return caption_; }
+
+private:
+    void Write();
+
+    QString className_;
+    QString caption_;
+    QString path_;
+};
+
+// True when a live process has a main window of this class with exactly this caption.
+bool FindWindow(const QString& className, const QString& caption);
+
+// Atoms: an atom id is non-zero; FindAtom returns 0 when no live process holds the name.
+int FindAtom(const QString& name);
+int AddAtom(const QString& name);
+void DeleteAtom(int atom);
+
+} // namespace platform

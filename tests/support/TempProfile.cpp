@@ -1,0 +1,38 @@
+#include "support/TempProfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+TempProfile::TempProfile()
+    : oldData_(qgetenv("XDG_DATA_HOME"))
+    , oldRuntime_(qgetenv("XDG_RUNTIME_DIR"))
+{
+    QDir().mkpath(Root() + "data");
+    QDir().mkpath(Runtime());
+    QFile::setPermissions(Runtime(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_DATA_HOME", (Root() + "data").toUtf8());
+    qputenv("XDG_RUNTIME_DIR", Runtime().toUtf8());
+}
+
+TempProfile::~TempProfile()
+{
+    qputenv("XDG_DATA_HOME", oldData_);
+    qputenv("XDG_RUNTIME_DIR", oldRuntime_);
+}
+
+QString TempProfile::Profile() const { return Root() + "data/Nimbrel/"; }
+
+void TempProfile::WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+QByteArray TempProfile::ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}

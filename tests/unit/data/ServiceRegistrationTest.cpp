@@ -1,0 +1,124 @@
+#include "data/Endpoints.h"
+#include "data/IniFile.h"
+#include "data/ServiceRegistration.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+IniFile FromText(const QByteArray& text)
+{
+    IniFile ini;
+    ini.SetText(text);
+    return ini;
+}
+
+} // namespace
+
+TEST(ServiceRegistration, EmptyFileGetsTheThreeServicesInOrderWithEveryDefault)
+{
+    IniFile ini;
+    RegisterServices(ini);
+
+    EXPECT_EQ(ini.ReadString("Services", "Service0", ""), "The US National Weather Service");
+    EXPECT_EQ(ini.ReadString("Services", "Service1", ""), AcuTitle);
+    EXPECT_EQ(ini.ReadString("Services", "Service2", ""), "The Weather Channel");
+
+    struct Expected {
+        const char* section;
+        const char* name;
+        QString httpBase;
+        QString xml;
+        QString html;
+        const char* seek;
+        const char* state;
+    };
+    const Expected rows[] = {
+        {"Service0", "NWS", Endpoints::Default(Endpoints::NwsWeb), "/data/current_obs",
+         Endpoints::Default(Endpoints::NwsWeb), "/index.xml", "1"},
+        {"Service1", "Acu", Endpoints::Default(Endpoints::AcuWeb), Endpoints::Default(Endpoints::AcuFeed),
+         Endpoints::Default(Endpoints::AcuWeb), "city-find.asp?Location=", "1"},
+        {"Service2", "TWC", Endpoints::Default(Endpoints::TwcFeed), "/weather/local",
+         Endpoints::Default(Endpoints::TwcWeb), "/search/search?where=", "0"},
+    };
+    for (const Expected& r : rows) {
+        SCOPED_TRACE(r.section);
+        EXPECT_EQ(ini.ReadString(r.section, "Name", ""), r.name);
+        EXPECT_EQ(ini.ReadString(r.section, "httpBase", ""), r.httpBase);
+        EXPECT_EQ(ini.ReadString(r.section, "Port", ""), "80");
+        EXPECT_EQ(ini.ReadString(r.section, "XML", ""), r.xml);
+        EXPECT_EQ(ini.ReadString(r.section, "HTML", ""), r.html);
+        EXPECT_EQ(ini.ReadString(r.section, "Seek", ""), r.seek);
+        EXPECT_TRUE(ini.ValueExists(r.section, "Location"));
+        EXPECT_EQ(ini.ReadString(r.section, "Location", "x"), "");
+        EXPECT_EQ(ini.ReadString(r.section, "City", ""), "1");
+        EXPECT_EQ(ini.ReadString(r.section, "County", ""), "1");
+        EXPECT_EQ(ini.ReadString(r.section, "State", ""), r.state);
+        EXPECT_EQ(ini.ReadString(r.section, "Postal", ""), "1");
+    }
+}
+
+TEST(ServiceRegistration, RegisteringTwiceChangesNothing)
+{
+    IniFile ini;
+    RegisterServices(ini);
+    const QByteArray once = ini.Text();
+    RegisterServices(ini);
+    EXPECT_EQ(ini.Text(), once);
+}
+
+TEST(ServiceRegistration, OlderWeatherChannelNameIsUpgradedInPlace)
+{
+    IniFile ini = FromText("[Services]\nService0=Old title\n"
+                           "[Service0]\nName=WCh\nhttpBase=http://old.example\n");
+    RegisterServices(ini);
+    EXPECT_EQ(ini.ReadString("Service0", "Name", ""), "TWC");
+    EXPECT_EQ(ini.ReadString("Service0", "httpBase", ""), "http://old.example");
+    EXPECT_EQ(ini.ReadString("Service0", "XML", ""), "/weather/local");
+    EXPECT_EQ(ini.ReadString("Services", "Service0", ""), "Old title");
+    // NWS and AccuWeather come after it.
+    EXPECT_EQ(ini.ReadString("Service1", "Name", ""), "NWS");
+    EXPECT_EQ(ini.ReadString("Service2", "Name", ""), "Acu");
+    EXPECT_FALSE(ini.SectionExists("Service3"));
+}
+
+TEST(ServiceRegistration, MissingKeysOfAnExistingSectionAreFilledButNameIsLeft)
+{
+    IniFile ini = FromText("[Service0]\nName=NWS\nLocation=KBOS\n"
+                           "[Service1]\nhttpBase=x\n");
+    EnsureNWSService(ini);
+    EXPECT_EQ(ini.ReadString("Service0", "Location", ""), "KBOS");
+    EXPECT_FALSE(ini.ValueExists("Service0", "XML")); // a registered service is left as it is
+    EnsureAcuService(ini);
+    // Acu did not match: it takes the next number, 2, since [Service1] counts as a service section.
+    EXPECT_EQ(ini.ReadString("Service2", "Name", ""), "Acu");
+    EXPECT_FALSE(ini.ValueExists("Service1", "Name"));
+}
+
+TEST(ServiceRegistration, WhichSectionsCountAsServiceSections)
+{
+    struct Case {
+        const char* name;
+        bool counts;
+    };
+    const Case cases[] = {{"Service0", true},  {"service3", true},   {"Services", false}, {"Service", false},
+                          {"SERVICES", false}, {"MyService1", true}, {"Wx", false},       {"Options", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(IsServiceSection(c.name), c.counts) << c.name;
+}
+
+TEST(Endpoints, ConfigurationOverridesTheCompiledDefault)
+{
+    IniFile ini = FromText("[Endpoints]\nNwsWeb=http://127.0.0.1:8080\nTwcFeed=\n");
+    EXPECT_EQ(Endpoints::Get(&ini, Endpoints::NwsWeb), "http://127.0.0.1:8080");
+    EXPECT_EQ(Endpoints::Get(&ini, Endpoints::TwcFeed), Endpoints::Default(Endpoints::TwcFeed));
+    EXPECT_EQ(Endpoints::Get(nullptr, Endpoints::Usno), Endpoints::Default(Endpoints::Usno));
+    for (const QString& key : Endpoints::Keys())
+        EXPECT_FALSE(Endpoints::Default(key).isEmpty()) << key.toStdString();
+    EXPECT_TRUE(Endpoints::Default(Endpoints::AcuFeed).endsWith("/widget/nimbrel/"));
+    EXPECT_TRUE(Endpoints::Default(Endpoints::NcdcSearch).endsWith("?WWDI~StnSrch~"));
+
+    IniFile pointed = FromText("[Endpoints]\nNwsWeb=http://127.0.0.1:9\n");
+    EnsureNWSService(pointed);
+    EXPECT_EQ(pointed.ReadString("Service0", "httpBase", ""), "http://127.0.0.1:9");
+}
