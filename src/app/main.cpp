@@ -13,18 +13,17 @@
 
 namespace {
 
-void ReportUnwritableProfile()
-{
-    ShowMsgDetail(nullptr, QStringLiteral("Nimbrel cannot create its data folder."),
-                  platform::ProfilePath() +
-                      QStringLiteral(" could not be created. Settings made during this session will not be saved."),
-                  QStringLiteral("Nimbrel"), QString(), QStringLiteral("btnHidden"), 48);
+void ReportUnwritableProfile() {
+    ShowMsgDetail(
+        nullptr, QStringLiteral("Nimbrel cannot create its data folder."),
+        platform::ProfilePath() +
+            QStringLiteral(" could not be created. Settings made during this session will not be saved."),
+        QStringLiteral("Nimbrel"), QString(), QStringLiteral("btnHidden"), 48);
 }
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nimbrel"));
     QApplication::setQuitOnLastWindowClosed(false);
