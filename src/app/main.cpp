@@ -37,6 +37,15 @@ int main(int argc, char* argv[]) {
     if (atom == 0)
         atom = platform::AddAtom(applicationId);
 
+    // The session may end at any moment from here on; before the window exists, it ends as soon as it does.
+    TWxForm* window = nullptr;
+    bool endRequested = false;
+    SessionEnd sessionEnd([&] {
+        endRequested = true;
+        if (window)
+            window->EndSession();
+    });
+
     auto* splash = new TSplashScreen;
     splash->glVersion->setText(splash->glVersion->text() + QStringLiteral(" * Free"));
     splash->show();
@@ -49,13 +58,16 @@ int main(int argc, char* argv[]) {
     int status = 0;
     {
         TWxForm form;
+        window = &form;
         form.SetSplash(splash);
-        SessionEnd sessionEnd([&form] { form.EndSession(); });
         QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
                          [&form](QSessionManager&) { form.ClosingFlag = true; });
         QObject::connect(&form, &TWxForm::Closed, &app, &QApplication::quit, Qt::QueuedConnection);
         form.AfterConstruction();
+        if (endRequested)
+            form.EndSession();
         status = app.exec();
+        window = nullptr;
     }
     platform::DeleteAtom(atom);
     return status;
