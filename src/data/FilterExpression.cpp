@@ -293,11 +293,12 @@ private:
             operand.kind = TFilterOperand::Text;
             operand.text = token.text;
             return true;
-        default:
+        case Token::End:
             error_ = Unexpected(token);
-            if (token.kind != Token::End)
-                error_ =
-                    QStringLiteral("Expected a column, a number or a quoted text") + At(token.position) + '.';
+            return false;
+        default:
+            error_ =
+                QStringLiteral("Expected a column, a number or a quoted text") + At(token.position) + '.';
             return false;
         }
     }

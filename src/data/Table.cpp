@@ -345,17 +345,21 @@ void TTable::SetFilterCaseInsensitive(bool on) {
     RebuildView(CurrentId());
 }
 
-void TTable::SetMasterLink(TTable* master, const QString& masterField, const QString& detailField) {
+bool TTable::SetMasterLink(TTable* master, const QString& masterField, const QString& detailField) {
     CheckBrowseMode();
     if (master_)
         std::erase_if(master_->details_, [this](const QPointer<TTable>& d) { return d == this || !d; });
-    master_ = master;
-    masterField_ = master ? master->FieldIndex(masterField) : -1;
-    detailField_ = master ? FieldIndex(detailField) : -1;
+    const int masterColumn = master ? master->FieldIndex(masterField) : -1;
+    const int detailColumn = master ? FieldIndex(detailField) : -1;
+    const bool linked = masterColumn >= 0 && detailColumn >= 0;
+    master_ = linked ? master : nullptr;
+    masterField_ = linked ? masterColumn : -1;
+    detailField_ = linked ? detailColumn : -1;
     if (master_)
         master_->details_.push_back(this);
     lastMasterValue_ = MasterValue();
     RebuildView(0);
+    return linked || !master;
 }
 
 QVariant TTable::MasterValue() const {

@@ -86,9 +86,10 @@ public:
     bool FilterCaseInsensitive() const { return caseInsensitive_; }
 
     // Shows only rows whose detailField equals masterField of the master's current row (numbers and
-    // numeric texts compare as numbers). Without a current master row the view is empty. A null master
-    // removes the link.
-    void SetMasterLink(TTable* master, const QString& masterField, const QString& detailField);
+    // numeric texts compare as numbers); a row appended here takes the master's value. Without a current
+    // master row the view is empty. A null master removes the link; an unknown column is refused (false,
+    // the table stays unlinked).
+    bool SetMasterLink(TTable* master, const QString& masterField, const QString& detailField);
     TTable* Master() const { return master_; }
 
     TTableState State() const { return state_; }

@@ -16,6 +16,8 @@ bool TTable::Edit() {
 bool TTable::Append() {
     CheckBrowseMode();
     buffer_.assign(fields_.size(), QVariant());
+    if (master_)
+        ConvertValue(detailField_, MasterValue(), buffer_[detailField_], nullptr);
     SetState(TTableState::Insert);
     return true;
 }

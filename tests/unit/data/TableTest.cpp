@@ -1,4 +1,5 @@
 #include "data/Table.h"
+#include "data/DataSource.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -211,7 +212,9 @@ TEST(Table, DetailShowsTheRowsOfTheMastersCurrentRow) {
     options.SetIndexFields("Key", true);
     options.SetRows({{"0", 0}, {"1", 1}, {"2", 2}});
     auto images = Images();
-    images->SetMasterLink(&options, "Key", "Service");
+    EXPECT_FALSE(images->SetMasterLink(&options, "Key", "Nope"));
+    EXPECT_EQ(images->Master(), nullptr);
+    ASSERT_TRUE(images->SetMasterLink(&options, "Key", "Service"));
     EXPECT_EQ(Column(*images, "Key"), QStringList({"1", "24", "64", "150"}));
 
     images->Locate("Key", 64);
@@ -221,10 +224,18 @@ TEST(Table, DetailShowsTheRowsOfTheMastersCurrentRow) {
     EXPECT_EQ(images->RecNo(), 0);
     EXPECT_EQ(rows.count(), 1);
 
+    images->Append();
+    images->SetValue("Key", 31);
+    ASSERT_TRUE(images->Post());
+    EXPECT_EQ(Column(*images, "Key"), QStringList({"30", "31"}))
+        << "an appended row belongs to the master row";
+    images->Delete();
+    rows.clear();
+
     options.Edit();
     options.SetValue("Service", 5);
     options.Post();
-    EXPECT_EQ(rows.count(), 1) << "a master post that keeps the linked value leaves the detail alone";
+    EXPECT_EQ(rows.count(), 0) << "a master post that keeps the linked value leaves the detail alone";
 
     options.Edit();
     options.SetValue("Key", "7");
@@ -268,4 +279,28 @@ TEST(Table, TellsBoundListsWhatChanged) {
     images->EnableControls();
     EXPECT_EQ(rows.count(), 1);
     EXPECT_EQ(current.count(), 1);
+}
+
+TEST(DataSource, PassesOnTheSignalsOfTheTableItNames) {
+    auto images = Images();
+    TDataSource source("ImageSource", images.get());
+    QSignalSpy rows(&source, &TDataSource::RowsChanged);
+    QSignalSpy current(&source, &TDataSource::CurrentChanged);
+    QSignalSpy changed(&source, &TDataSource::DataSetChanged);
+
+    images->SetFilter("Service = 0");
+    images->Next();
+    EXPECT_EQ(rows.count(), 1);
+    EXPECT_EQ(current.count(), 2);
+
+    TTable other("Other", ImageFields());
+    source.SetDataSet(&other);
+    images->Next();
+    EXPECT_EQ(current.count(), 2) << "the old table is no longer followed";
+    EXPECT_EQ(changed.count(), 1);
+
+    source.SetDataSet(images.get());
+    images.reset();
+    EXPECT_EQ(source.DataSet(), nullptr);
+    EXPECT_EQ(changed.count(), 3);
 }
