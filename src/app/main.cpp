@@ -2,6 +2,7 @@
 #include "app/SplashScreen.h"
 #include "app/Startup.h"
 #include "app/WxForm.h"
+#include "data/DataMod.h"
 #include "notices/MsgDialog.h"
 #include "platform/Paths.h"
 #include "platform/WindowRegistry.h"
@@ -57,6 +58,7 @@ int main(int argc, char* argv[]) {
 
     int status = 0;
     {
+        TData data;
         TWxForm form;
         window = &form;
         form.SetSplash(splash);

@@ -9,14 +9,14 @@
 #include <vector>
 
 // The data module: the program's reference tables, each with the data source that controls bind to.
-//   RegionSet    (RegionSource)    NWS regions, by Key
-//   WFOSet       (WFOSource)       NWS forecast offices, by Key
-//   ImageSet     (ImageSource)     the imagery catalogue of all services, by Key; filtered by the chosen
-//   filter OptionSet    (OptionSource)    the imagery choice per service, by Key ("0", "1", "2") FilterSet
-//   (FilterSource)    imagery filters, by Service;Key; detail of OptionSet on Service;
-//                                  its filters compare texts without regard to case
-//   LocationSet  (LocationSource)  saved locations (empty), by Key; detail of OptionSet on Service
-//   ConditionSet (ConditionSource) condition icons, by Key; detail of OptionSet: Service = OptionSet's Key
+// - RegionSet (RegionSource): NWS regions, by Key.
+// - WFOSet (WFOSource): NWS forecast offices, by Key.
+// - ImageSet (ImageSource): the imagery catalogue of all services, by Key; filtered by the chosen filter.
+// - OptionSet (OptionSource): the imagery choice per service, by Key ("0", "1", "2").
+// - FilterSet (FilterSource): imagery filters, by Service;Key; detail of OptionSet on Service; its filters
+//   compare texts without regard to case.
+// - LocationSet (LocationSource): saved locations (empty), by Key; detail of OptionSet on Service.
+// - ConditionSet (ConditionSource): condition icons, by Key; detail of OptionSet: Service = OptionSet's Key.
 // Created once at start-up, before the main window; reach it through TData::Instance().
 class TData : public QObject {
     Q_OBJECT
