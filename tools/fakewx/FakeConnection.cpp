@@ -51,16 +51,28 @@ QByteArray ReasonOf(int status) {
 FakeConnection::FakeConnection(FakeWx& server, const QString& host, QTcpSocket* socket)
     : QObject(socket)
     , server_(server)
-    , socket_(socket) {
+    , socket_(socket)
+    , host_(host) {
     request_.host = host;
     connect(socket, &QTcpSocket::readyRead, this, &FakeConnection::ReadRequest);
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
 }
 
 void FakeConnection::ReadRequest() {
-    if (!socket_ || answered_)
+    if (!socket_)
         return;
     buffer_ += socket_->readAll();
+    ProcessBuffer();
+}
+
+void FakeConnection::ProcessBuffer() {
+    if (!socket_ || busy_ || buffer_.isEmpty())
+        return;
+    // Anything but a request line (a TLS handshake, say) is refused at once instead of waiting for more.
+    if (!(buffer_[0] >= 'A' && buffer_[0] <= 'Z')) {
+        Reset();
+        return;
+    }
     if (headEnd_ < 0) {
         headEnd_ = buffer_.indexOf("\r\n\r\n");
         if (headEnd_ < 0) {
@@ -77,13 +89,19 @@ void FakeConnection::ReadRequest() {
     if (buffer_.size() - bodyStart < bodyLength_)
         return;
     request_.body = buffer_.mid(bodyStart, bodyLength_);
-    answered_ = true;
+    buffer_.remove(0, bodyStart + bodyLength_);
+    busy_ = true;
     server_.Record(request_);
     const FakeAnswer answer = server_.Plan(request_);
+    const bool keepAlive = request_.Header("Connection").toLower() != "close";
+    request_ = FakeRequest();
+    request_.host = host_;
+    headEnd_ = -1;
+    bodyLength_ = 0;
     if (answer.delayMs > 0)
-        QTimer::singleShot(answer.delayMs, this, [this, answer] { Answer(answer); });
+        QTimer::singleShot(answer.delayMs, this, [this, answer, keepAlive] { Answer(answer, keepAlive); });
     else
-        Answer(answer);
+        Answer(answer, keepAlive);
 }
 
 bool FakeConnection::ParseHead(const QByteArray& head) {
@@ -109,7 +127,7 @@ bool FakeConnection::ParseHead(const QByteArray& head) {
     return ok && bodyLength_ >= 0 && bodyLength_ <= kMaxBody;
 }
 
-void FakeConnection::Answer(const FakeAnswer& answer) {
+void FakeConnection::Answer(const FakeAnswer& answer, bool keepAlive) {
     if (!socket_)
         return;
     if (answer.fault == FakeFault::Reset) {
@@ -123,27 +141,31 @@ void FakeConnection::Answer(const FakeAnswer& answer) {
         body = QByteArray(answer.faultBytes, 'x');
     else if ((answer.fault == FakeFault::Truncate || answer.fault == FakeFault::Stall) && body.isEmpty())
         body = QByteArray(1024, 'x'); // something to hold back
+    keepAlive = keepAlive && !answer.noLength && answer.fault != FakeFault::Truncate;
 
     QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' +
                       (answer.reason.isEmpty() ? ReasonOf(answer.status) : answer.reason) + "\r\n";
-    head += "Server: fakewx\r\nConnection: close\r\n";
+    head += "Server: fakewx\r\n";
+    head += keepAlive ? "Connection: keep-alive\r\n" : "Connection: close\r\n";
     for (const auto& [name, value] : answer.headers)
         head += name + ": " + value + "\r\n";
     if (!answer.noLength)
         head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     head += "\r\n";
     socket_->write(head);
-
-    if (answer.headersOnly || answer.fault == FakeFault::Stall) {
-        if (answer.fault != FakeFault::Stall)
-            Finish();
+    if (answer.fault == FakeFault::Stall)
         return;
-    }
     if (answer.fault == FakeFault::Truncate)
         body.truncate(answer.faultBytes >= 0 ? std::min<qint64>(answer.faultBytes, body.size() - 1)
                                              : body.size() / 2);
-    socket_->write(body);
-    Finish();
+    if (!answer.headersOnly)
+        socket_->write(body);
+    if (!keepAlive) {
+        socket_->disconnectFromHost();
+        return;
+    }
+    busy_ = false;
+    ProcessBuffer();
 }
 
 // Closes with a TCP reset instead of an orderly close: the client sees "connection reset by peer".
@@ -154,9 +176,4 @@ void FakeConnection::Reset() {
     ::setsockopt(int(socket_->socketDescriptor()), SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
     socket_->abort();
     socket_->deleteLater();
-}
-
-void FakeConnection::Finish() {
-    if (socket_)
-        socket_->disconnectFromHost();
 }

@@ -233,6 +233,8 @@ void FakeWx::AnswerRedirect(const FakeRequest& request, const FakeRoute& route, 
     if (location.startsWith('/'))
         location = Url(request.host, location);
     answer.headers.append({"Location", location.toUtf8()});
+    answer.headers.append({QByteArray("Content-Type"), QByteArray("text/html")});
+    answer.body = "<a href=\"" + location.toUtf8() + "\">Moved</a>\n";
 }
 
 FakeAnswer FakeWx::Plan(const FakeRequest& request) {

@@ -38,7 +38,17 @@ QString TooLarge(qint64 limit) {
 }
 
 bool IsRedirect(int status) {
-    return status >= 300 && status < 400;
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+bool SameOrigin(const QUrl& a, const QUrl& b) {
+    return a.scheme().toLower() == b.scheme().toLower() && a.host() == b.host() &&
+           a.port(a.scheme() == "https" ? 443 : 80) == b.port(b.scheme() == "https" ? 443 : 80);
+}
+
+bool IsWebAddress(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() && (scheme == "http" || scheme == "https");
 }
 
 } // namespace
@@ -130,31 +140,25 @@ void THttpClient::Consume(Transfer& transfer) {
         OnWork(FSender, TWorkMode::wmRead, transfer.received);
 }
 
-THttpResponse THttpClient::Run(const QByteArray& verb, const QString& url, const QByteArray& body,
-                               const QByteArray& contentType, QIODevice* sink) {
-    Transfer transfer;
-    transfer.sink = sink;
-    const QUrl target(url);
-    const QString scheme = target.scheme().toLower();
-    if (!target.isValid() || target.host().isEmpty() || (scheme != "http" && scheme != "https")) {
-        transfer.response.ErrorText = QStringLiteral("Not an HTTP address.");
-        return transfer.response;
-    }
-
+QNetworkRequest THttpClient::RequestFor(const QUrl& target, const QUrl& origin,
+                                        const QByteArray& contentType) const {
     QNetworkRequest request(target);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(MaxRedirects);
+    // Redirects are followed here, hop by hop, so the limit and the rules are ours and exact.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     if (!UserAgent.isEmpty())
         request.setHeader(QNetworkRequest::UserAgentHeader, UserAgent);
-    if (!UserName.isEmpty())
+    if (!UserName.isEmpty() && SameOrigin(target, origin))
         request.setRawHeader("Authorization", "Basic " + (UserName.toUtf8() + ':').toBase64());
     if (!contentType.isEmpty())
         request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    return request;
+}
 
-    // One manager per request: nothing (connections, cookies, credentials) carries over between requests, and
-    // the reply, its child, is freed with it once the loop has returned, never inside one of its own signals.
-    QNetworkAccessManager manager;
-    QNetworkReply* reply = manager.sendCustomRequest(request, verb, body);
+void THttpClient::Exchange(QNetworkAccessManager& manager, const QNetworkRequest& request,
+                           const QByteArray& verb, const QByteArray& body, Transfer& transfer) {
+    QNetworkReply* reply = verb == "HEAD"   ? manager.head(request)
+                           : verb == "POST" ? manager.post(request, body)
+                                            : manager.get(request);
     transfer.reply = reply;
 
     QEventLoop loop;
@@ -193,19 +197,23 @@ THttpResponse THttpClient::Run(const QByteArray& verb, const QString& url, const
     if (reply->isOpen())
         Consume(transfer);
     reply->disconnect();
+    Conclude(transfer, verb);
+}
 
+void THttpClient::Conclude(Transfer& transfer, const QByteArray& verb) const {
+    QNetworkReply& reply = *transfer.reply;
     THttpResponse& response = transfer.response;
-    response.StatusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    response.StatusCode = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (response.StatusCode > 0)
-        response.StatusLine = StatusLineOf(*reply, response.StatusCode);
-    response.ServerHeader = reply->rawHeader("Server");
-    response.ContentType = reply->rawHeader("Content-Type");
-    const bool compressed = !reply->rawHeader("Content-Encoding").isEmpty();
+        response.StatusLine = StatusLineOf(reply, response.StatusCode);
+    response.ServerHeader = reply.rawHeader("Server");
+    response.ContentType = reply.rawHeader("Content-Type");
+    const bool compressed = !reply.rawHeader("Content-Encoding").isEmpty();
 
     if (!transfer.abortReason.isEmpty())
         response.ErrorText = transfer.abortReason;
-    else if (reply->error() != QNetworkReply::NoError)
-        response.ErrorText = response.StatusCode >= 300 ? response.StatusLine : reply->errorString();
+    else if (reply.error() != QNetworkReply::NoError)
+        response.ErrorText = response.StatusCode >= 300 ? response.StatusLine : reply.errorString();
     else if (response.StatusCode >= 300 || response.StatusCode == 0)
         response.ErrorText =
             response.StatusCode ? response.StatusLine : QStringLiteral("No answer from the server.");
@@ -214,8 +222,53 @@ THttpResponse THttpClient::Run(const QByteArray& verb, const QString& url, const
         response.ErrorText = QStringLiteral("The connection closed after %1 of %2 bytes.")
                                  .arg(transfer.received)
                                  .arg(response.ContentLength);
+}
 
+THttpResponse THttpClient::Run(const QByteArray& verb, const QString& url, const QByteArray& body,
+                               const QByteArray& contentType, QIODevice* sink) {
+    const QUrl origin(url);
+    if (!IsWebAddress(origin)) {
+        THttpResponse response;
+        response.ErrorText = QStringLiteral("Not an HTTP address.");
+        return response;
+    }
+    // One manager per request: nothing (connections, cookies, credentials) carries over between requests, and
+    // the replies, its children, are freed with it once every loop has returned, never inside their signals.
+    QNetworkAccessManager manager;
+    QUrl target = origin;
+    QByteArray method = verb;
+    QByteArray payload = body;
+    QByteArray type = contentType;
+    Transfer transfer;
+    for (int redirects = 0;; ++redirects) {
+        transfer = Transfer();
+        transfer.sink = sink;
+        Exchange(manager, RequestFor(target, origin, type), method, payload, transfer);
+        const QString location = QString::fromUtf8(transfer.reply->rawHeader("Location"));
+        if (!IsRedirect(transfer.response.StatusCode) || location.isEmpty() ||
+            !transfer.abortReason.isEmpty())
+            break;
+        const QUrl next = target.resolved(QUrl(location));
+        if (redirects >= MaxRedirects) {
+            transfer.response.ErrorText =
+                QStringLiteral("More than %1 redirects; the download was stopped.").arg(MaxRedirects);
+            break;
+        }
+        if (!IsWebAddress(next) || (target.scheme() == "https" && next.scheme() != "https")) {
+            transfer.response.ErrorText =
+                QStringLiteral("The redirect to %1 was refused.").arg(next.toString());
+            break;
+        }
+        // As browsers do: a 303, and a 301 or 302 after a POST, continue with a GET.
+        const int status = transfer.response.StatusCode;
+        if (status == 303 || ((status == 301 || status == 302) && method == "POST")) {
+            method = "GET";
+            payload.clear();
+            type.clear();
+        }
+        target = next;
+    }
     if (transfer.begun && OnWorkEnd)
         OnWorkEnd(FSender, TWorkMode::wmRead);
-    return response;
+    return transfer.response;
 }

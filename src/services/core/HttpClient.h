@@ -6,7 +6,10 @@
 #include <QString>
 
 class QIODevice;
+class QNetworkAccessManager;
+class QNetworkRequest;
 class QObject;
+class QUrl;
 
 // Response-size caps: a larger answer fails with a clear text instead of filling memory or disk.
 namespace HttpLimits {
@@ -75,6 +78,10 @@ private:
     struct Transfer;
     THttpResponse Run(const QByteArray& verb, const QString& url, const QByteArray& body,
                       const QByteArray& contentType, QIODevice* sink);
+    QNetworkRequest RequestFor(const QUrl& target, const QUrl& origin, const QByteArray& contentType) const;
+    void Exchange(QNetworkAccessManager& manager, const QNetworkRequest& request, const QByteArray& verb,
+                  const QByteArray& body, Transfer& transfer);
+    void Conclude(Transfer& transfer, const QByteArray& verb) const;
     void Begin(Transfer& transfer);
     void Consume(Transfer& transfer);
 
