@@ -10,7 +10,11 @@ CliContext::CliContext(const QString& configFile, QTextStream& out, QTextStream&
     , out_(out)
     , err_(err) {}
 
-CliContext::~CliContext() = default;
+CliContext::~CliContext() {
+    // A running program may be using the same cache folder: freeing the service must not empty it.
+    if (service_)
+        service_->SetAllowTemp(true);
+}
 
 int CliContext::Fail(int code, const QString& text) {
     err_ << text << '\n';

@@ -116,12 +116,13 @@ void THttpClient::Begin(Transfer& transfer) {
         OnWorkBegin(FSender, TWorkMode::wmRead, std::max<qint64>(transfer.response.ContentLength, 0));
 }
 
-// Reads what has arrived: counted against the size cap, written to the sink for a response below 300.
+// Reads what has arrived: every body (a redirect's too) counts against the size cap; the body of a final
+// response below 300 goes to the sink.
 void THttpClient::Consume(Transfer& transfer) {
     QNetworkReply& reply = *transfer.reply;
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QByteArray data = reply.readAll();
-    if (data.isEmpty() || IsRedirect(status) || !transfer.abortReason.isEmpty())
+    if (data.isEmpty() || !transfer.abortReason.isEmpty())
         return;
     transfer.received += data.size();
     if (transfer.received > SizeLimit) {
@@ -129,6 +130,8 @@ void THttpClient::Consume(Transfer& transfer) {
         reply.abort();
         return;
     }
+    if (IsRedirect(status))
+        return;
     if (transfer.sink && status < 300 && transfer.sink->write(data) != data.size()) {
         transfer.abortReason =
             QStringLiteral("Cannot write the download: %1").arg(transfer.sink->errorString());
