@@ -32,7 +32,10 @@ class MessagesToStream {
 public:
     explicit MessagesToStream(QTextStream& err)
         : previous_(platform::SetMessageHandler([&err](const platform::MessageRequest& request) {
-            err << request.caption << ": " << request.message << '\n';
+            err << request.caption << ": " << request.message;
+            if (!request.detail.isEmpty())
+                err << " (" << request.detail << ')';
+            err << '\n';
             err.flush();
             return 1;
         })) {}

@@ -1,5 +1,6 @@
 #include "services/core/WxService.h"
 
+#include "data/Endpoints.h"
 #include "data/IniFile.h"
 #include "platform/Paths.h"
 #include "services/core/Conversions.h"
@@ -176,6 +177,10 @@ quint8 TCustomWxService::GetSpeed() {
 
 QString TCustomWxService::GetDataPath() const {
     return platform::ProfilePath();
+}
+
+QString TCustomWxService::GetEndpoint(const QString& Key) const {
+    return Endpoints::Get(FIniFile, Key);
 }
 
 QString TCustomWxService::ToMetricSpeed(const QString& Text) {

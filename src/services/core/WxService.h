@@ -31,7 +31,8 @@ public:
     explicit TCustomWxService(QObject* Owner);
     ~TCustomWxService() override;
 
-    // Creates a service of class Service owned by Owner, then sets its Index and configuration.
+    // Creates a service of class Service owned by Owner (its Qt parent; without one the caller owns it), then
+    // sets its Index and configuration. Release a service that a handler replaces with deleteLater().
     template <class Service> static Service* CreateService(QObject* Owner, quint8 Index, IniFile* Ini) {
         auto* service = new Service(Owner);
         service->FIndex = Index;
@@ -103,6 +104,9 @@ public:
 
     // The per-user data folder (with a trailing "/"): downloads go below it.
     QString GetDataPath() const;
+    // A server address that is not one of the section's own keys: the configuration's [Endpoints] value for
+    // Key (Endpoints::NwsForecast, …), else the compiled one.
+    QString GetEndpoint(const QString& Key) const;
 
     // Blocking HTTP; only while Connected. Paths are relative to the data folder; "\" counts as "/".
     bool Download(const QString& URL, const QString& SubDir, const QString& FileName,
@@ -226,6 +230,7 @@ protected:
     QStringList FSearchIDs;
 
 private:
+    QString GraphicFolder(const QString& URL, const QString& rel, const QString& file);
     bool LoadGraphicFrom(const QString& FileName, QImage& Picture);
     void ReportGraphicError();
 };

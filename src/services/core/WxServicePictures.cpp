@@ -26,6 +26,16 @@ void TCustomWxService::ReportGraphicError() {
     platform::ShowMessage(request);
 }
 
+// The folder that holds (or, after a download, will hold) rel + file: the program's, else the data folder;
+// empty when the picture is nowhere and cannot be downloaded.
+QString TCustomWxService::GraphicFolder(const QString& URL, const QString& rel, const QString& file) {
+    if (QFileInfo::exists(GetAppPath() + rel + file))
+        return GetAppPath();
+    if (QFileInfo::exists(GetDataPath() + rel + file))
+        return GetDataPath();
+    return Download(URL, rel, file, HttpLimits::Image) ? GetDataPath() : QString();
+}
+
 bool TCustomWxService::GetGraphic(const QString& URL, const QString& Path, QImage& Picture) {
     // The remote name is the text after the last separator; on disk every part of Path is made safe, so a
     // name such as "../../x.png" stays inside the picture folders.
@@ -39,16 +49,8 @@ bool TCustomWxService::GetGraphic(const QString& URL, const QString& Path, QImag
     const QString appPath = GetAppPath();
     const QString dataPath = GetDataPath();
 
-    QString folder;
     QPointer<TCustomWxService> self(this);
-    if (file.isEmpty())
-        folder.clear();
-    else if (QFileInfo::exists(appPath + rel + file))
-        folder = appPath;
-    else if (QFileInfo::exists(dataPath + rel + file))
-        folder = dataPath;
-    else if (Download(URL + remoteFile, rel, file, HttpLimits::Image))
-        folder = dataPath;
+    const QString folder = file.isEmpty() ? QString() : GraphicFolder(URL + remoteFile, rel, file);
     if (!self)
         return false;
 

@@ -14,7 +14,8 @@ bool Fail(pugi::xml_document& document, QString* error, const QString& reason) {
 } // namespace
 
 bool ParseXmlText(const QString& text, pugi::xml_document& document, QString* error) {
-    static const QRegularExpression doctype(QStringLiteral("<!DOCTYPE"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression doctype(QStringLiteral("<!DOCTYPE"),
+                                            QRegularExpression::CaseInsensitiveOption);
     if (text.contains(doctype))
         return Fail(document, error, QStringLiteral("The document declares a DOCTYPE and was not read."));
     const QByteArray utf8 = text.toUtf8();

@@ -184,6 +184,9 @@ TEST_F(WxServiceSettings, BaseReadersAndLinks) {
     EXPECT_EQ(service->GetHistoryURL(), "http://w1.example");
     EXPECT_EQ(service->GetCacheDir(), "Cache/");
     EXPECT_EQ(service->GetDataPath(), profile.Profile());
+    EXPECT_EQ(service->GetEndpoint("Usno"), "https://aa.usno.navy.mil");
+    ini.WriteString("Endpoints", "Usno", "http://127.0.0.1:8000");
+    EXPECT_EQ(service->GetEndpoint("Usno"), "http://127.0.0.1:8000");
 
     Chilly chilly(nullptr);
     EXPECT_EQ(chilly.GetFeelsLike(), "-8"); // -17 / 2 truncates toward zero

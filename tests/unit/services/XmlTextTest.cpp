@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(XmlText, ParsesDocumentsOfAnyDeclaredEncodingOnceDecoded)
-{
+TEST(XmlText, ParsesDocumentsOfAnyDeclaredEncodingOnceDecoded) {
     pugi::xml_document document;
     const QString text = QString::fromUtf8("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
                                            "<current_observation><temp_f>72°</temp_f></current_observation>");
@@ -11,8 +10,7 @@ TEST(XmlText, ParsesDocumentsOfAnyDeclaredEncodingOnceDecoded)
     EXPECT_STREQ(document.child("current_observation").child_value("temp_f"), "72\xC2\xB0");
 }
 
-TEST(XmlText, RejectsDoctypesAndBrokenDocuments)
-{
+TEST(XmlText, RejectsDoctypesAndBrokenDocuments) {
     const struct {
         const char* text;
         const char* reason;
