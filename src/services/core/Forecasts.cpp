@@ -1,0 +1,37 @@
+#include "services/core/Forecasts.h"
+
+TForecastItem::TForecastItem(TWxCollection* collection)
+    : TWxItem(collection) {}
+
+QString TForecastItem::GetDisplayName() const {
+    return Name().isEmpty() ? QStringLiteral("Forecast") : Name();
+}
+
+void TForecastItem::Reset() {
+    TWxItem::Reset();
+    High = 0;
+    Low = 0;
+    Summary = QStringLiteral("No Info..");
+    Precip = QStringLiteral("0%");
+}
+
+void TForecastItem::Assign(const TWxItem& source) {
+    TWxItem::Assign(source);
+    if (const auto* forecast = dynamic_cast<const TForecastItem*>(&source)) {
+        High = forecast->High;
+        Low = forecast->Low;
+        Summary = forecast->Summary;
+        Precip = forecast->Precip;
+    }
+}
+
+TForecasts::TForecasts(QObject* owner)
+    : TWxCollection(owner) {}
+
+TForecastItem* TForecasts::Add() {
+    return static_cast<TForecastItem*>(AddItem(std::make_unique<TForecastItem>(this)));
+}
+
+TForecastItem* TForecasts::Items(int index) const {
+    return static_cast<TForecastItem*>(ItemAt(index));
+}

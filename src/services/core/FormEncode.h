@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// URL form encoding of every search request and posted form: letters, digits and ! $ ' ( ) * - . @ _ stay, a
+// blank becomes "+", every other byte becomes "%" and two upper-case hexadecimal digits. Text is encoded as
+// Windows-1252, the code page the services expect.
+QByteArray UrlEncode(const QString& text);
+
+// "key=value" lines as an application/x-www-form-urlencoded body: key and value encoded, pairs joined by "&".
+// A line without "=" is a key with an empty value.
+QByteArray EncodeForm(const QStringList& lines);

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "services/core/WorkEvents.h"
+
+#include <QByteArray>
+#include <QString>
+
+class QIODevice;
+class QNetworkAccessManager;
+class QNetworkRequest;
+class QObject;
+class QUrl;
+
+// Response-size caps: a larger answer fails with a clear text instead of filling memory or disk.
+namespace HttpLimits {
+constexpr qint64 Document = qint64(16) << 20; // XML documents
+constexpr qint64 Page = qint64(4) << 20;      // HTML pages and form answers
+constexpr qint64 Image = qint64(8) << 20;     // icons, image-loop frames
+constexpr qint64 VersionFile = qint64(64) << 10;
+} // namespace HttpLimits
+
+// The user agent of the program's own document requests.
+inline const QString NimbrelUserAgent = QStringLiteral("Mozilla/4.0 (compatible, Nimbrel:1.0)");
+
+// Milliseconds a connection may stay silent (while connecting or transferring) before it is given up: 9000
+// unless a test chose another value. SetHttpTimeout returns the value before.
+int HttpTimeout();
+int SetHttpTimeout(int ms);
+
+// What became of one request.
+struct THttpResponse {
+    int StatusCode = 0; // 0 when no response arrived
+    QString StatusLine; // "HTTP/1.1 404 Not Found"; empty when no response arrived
+    QString ErrorText;  // why the request failed; empty when a response arrived whole with a status below 300
+    qint64 ContentLength = -1; // as announced; -1 when not announced
+    QByteArray ServerHeader;
+    QByteArray ContentType;
+
+    // A transport error, time-out, size cap or a status of 300 and above (the service's OnConnectFailure).
+    bool Failed() const { return !ErrorText.isEmpty(); }
+    // A response arrived whole with status 200, 201 or 202.
+    bool Succeeded() const { return !Failed() && StatusCode >= 200 && StatusCode <= 202; }
+    // The text after "URL : " in connection messages: the failure, else the status line.
+    QString Describe() const { return Failed() ? ErrorText : StatusLine; }
+};
+
+// One HTTP client, used for one request at a time. Every call is synchronous for its caller but keeps the
+// event loop running (a local QEventLoop), so windows stay alive and timers tick meanwhile; the client must
+// outlive its own call. Nothing is thrown: every failure is in the response. TLS errors are failures, never
+// ignored. Redirects are followed up to MaxRedirects, never from https to http.
+class THttpClient {
+public:
+    explicit THttpClient(QObject* sender = nullptr);
+
+    QString UserAgent; // empty: Qt's own
+    QString UserName;  // non-empty: basic authentication with this name and an empty password
+    int MaxRedirects = 4;
+    int TimeoutMs = HttpTimeout();
+    qint64 SizeLimit = HttpLimits::Document;
+
+    // Reading progress of the response body; Sender is the object given at construction.
+    TWorkBeginEvent OnWorkBegin;
+    TWorkEvent OnWork;
+    TWorkEndEvent OnWorkEnd;
+
+    // GET; the body of a response below 300 goes to sink.
+    THttpResponse Get(const QString& url, QIODevice& sink);
+    // GET into a file, created (or truncated) first. The file stays only when the request succeeded with a
+    // non-empty body: a failure, a status outside 200-202 or an empty body leaves no file.
+    THttpResponse GetFile(const QString& url, const QString& fileName);
+    // POST of body with the given content type; the answer's body (status below 300) in answer.
+    THttpResponse Post(const QString& url, const QByteArray& body, const QByteArray& contentType,
+                       QByteArray& answer);
+    // HEAD: status and announced length only.
+    THttpResponse Head(const QString& url);
+
+private:
+    struct Transfer;
+    THttpResponse Run(const QByteArray& verb, const QString& url, const QByteArray& body,
+                      const QByteArray& contentType, QIODevice* sink);
+    QNetworkRequest RequestFor(const QUrl& target, const QUrl& origin, const QByteArray& contentType) const;
+    void Exchange(QNetworkAccessManager& manager, const QNetworkRequest& request, const QByteArray& verb,
+                  const QByteArray& body, Transfer& transfer);
+    void Conclude(Transfer& transfer, const QByteArray& verb) const;
+    void Begin(Transfer& transfer);
+    void Consume(Transfer& transfer);
+
+    QObject* FSender;
+};

@@ -1,0 +1,17 @@
+#include "services/core/ProgressSink.h"
+
+namespace {
+
+TProgressSink* installedSink = nullptr;
+
+} // namespace
+
+TProgressSink* ProgressSink() {
+    return installedSink;
+}
+
+TProgressSink* SetProgressSink(TProgressSink* sink) {
+    TProgressSink* previous = installedSink;
+    installedSink = sink;
+    return previous;
+}

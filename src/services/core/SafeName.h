@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// File names that come from the network (icon names, frame names of a listing page, alert ids) are made safe
+// before they touch the disk: every character outside [A-Za-z0-9._-] becomes "_", and segments that are empty
+// or only dots are dropped, so no name can climb out of the folder it is meant for.
+
+// One file name; "/" and "\" count as unsafe characters. Empty when nothing usable is left.
+QString SafeFileName(const QString& name);
+
+// A relative path with sub-folders ("/" or "\" between them), made of safe segments joined by "/".
+// "../../x.png" becomes "x.png"; empty when nothing usable is left.
+QString SafeRelativePath(const QString& path);

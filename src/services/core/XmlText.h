@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <pugixml.hpp>
+
+// A parsed document. Shared, so an item that keeps one of its nodes after the refresh keeps the document
+// alive.
+using TXmlDocument = std::shared_ptr<pugi::xml_document>;
+
+// Parses the text of a downloaded document. Text that does not parse, or that declares a DOCTYPE (never
+// needed by the feeds, and the door to entity tricks), gives false with the reason in error; document is then
+// empty.
+bool ParseXmlText(const QString& text, pugi::xml_document& document, QString* error = nullptr);

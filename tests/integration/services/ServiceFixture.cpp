@@ -1,0 +1,11 @@
+#include "ServiceFixture.h"
+
+#include <QTcpServer>
+
+quint16 ClosedPort() {
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = server.serverPort();
+    server.close();
+    return port;
+}

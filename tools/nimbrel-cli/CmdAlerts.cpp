@@ -1,0 +1,27 @@
+// nimbrel-cli alerts: one advisory refresh and every read operation of the collection and its items.
+#include "nimbrel-cli/CliContext.h"
+#include "nimbrel-cli/CliRegistry.h"
+#include "nimbrel-cli/ServiceJson.h"
+#include "services/core/WxService.h"
+
+namespace {
+
+const QString kUsage = QStringLiteral("alerts");
+
+int RunAlerts(CliContext& cli, const QStringList& arguments) {
+    if (!arguments.isEmpty())
+        return cli.UsageError(QStringLiteral("alerts takes no arguments"), kUsage);
+    TCustomWxService* service = cli.OpenService();
+    if (!service)
+        return cli.ExitCode();
+    std::optional<TJson> result;
+    service->OnAlertsLoaded = [&result, service](QObject*) { result = AlertsJson(*service); };
+    service->RefreshAlerts();
+    return cli.Finish(result);
+}
+
+const CliCommandRegistration
+    registration({QStringLiteral("alerts"), kUsage,
+                  QStringLiteral("Active advisories ({\"Alerts\": null} when none)."), RunAlerts});
+
+} // namespace
