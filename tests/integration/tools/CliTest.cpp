@@ -248,3 +248,28 @@ TEST_F(Cli, AServiceThisBuildCannotRunIsAnError) {
     EXPECT_EQ(Run({"current"}), 1);
     EXPECT_TRUE(err.contains("no client for the service \"Nope\"")) << err.toStdString();
 }
+
+TEST_F(Cli, TablesListTheReferenceTablesAndTheirRows) {
+    ASSERT_EQ(Run({"tables"}), 0);
+    EXPECT_TRUE(out.contains("\"name\": \"ImageSet\""));
+    EXPECT_TRUE(out.contains("\"rows\": 507"));
+
+    ASSERT_EQ(Run({"table", "wfoset", "--filter", "USPS = 20"}), 0) << err.toStdString();
+    EXPECT_TRUE(out.contains("\"count\": 1"));
+    EXPECT_TRUE(out.contains("\"ID\": \"box\""));
+
+    struct Case {
+        QStringList arguments;
+        const char* message;
+    };
+    const Case errors[] = {
+        {{"table", "Nope"}, "no table named"},
+        {{"table", "WFOSet", "--filter", "USPS = ("}, "position"},
+        {{"table"}, "needs a table name"},
+        {{"tables", "extra"}, "no arguments"},
+    };
+    for (const Case& c : errors) {
+        EXPECT_EQ(Run(c.arguments), 2) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(err.contains(c.message)) << err.toStdString();
+    }
+}
