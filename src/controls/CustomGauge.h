@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/OverlayImage.h"
+#include "controls/Types.h"
 
 #include <QColor>
 #include <QFlags>
@@ -19,8 +20,6 @@ enum TGaugeStyle {
 };
 Q_DECLARE_FLAGS(TGaugeStyles, TGaugeStyle)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TGaugeStyles)
-
-enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 // The slide's geometry: top-left, width across the slide and length along it (round gauges: the dial width).
 struct TSlideRect {
