@@ -2,44 +2,49 @@
 
 #include "controls/Colors.h"
 
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionButton>
+#include <QPainterPath>
 
-QSize CheckBoxSize(const QWidget* widget) {
-    const QStyle* style = widget ? widget->style() : QApplication::style();
-    return QSize(style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, widget),
-                 style->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, widget));
+QSize CheckBoxSize(const QWidget*) {
+    return QSize(13, 13);
 }
 
-void DrawCheckBox(QPainter& painter, const QWidget* widget, const QRect& box, Qt::CheckState state,
-                  bool enabled, bool flat) {
-    QStyleOptionButton option;
-    option.rect = box;
-    option.state = enabled ? QStyle::State_Enabled : QStyle::State_None;
-    option.state |= state == Qt::Checked            ? QStyle::State_On
-                    : state == Qt::PartiallyChecked ? QStyle::State_NoChange
-                                                    : QStyle::State_Off;
-    if (widget)
-        option.palette = widget->palette();
-    else
-        option.palette = QApplication::palette();
+void DrawCheckBox(QPainter& painter, const QWidget*, const QRect& box, Qt::CheckState state, bool enabled,
+                  bool flat) {
     painter.save();
-    if (flat)
-        painter.setClipRect(box.adjusted(2, 2, -2, -2));
-    const QStyle* style = widget ? widget->style() : QApplication::style();
-    style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, widget);
-    painter.restore();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame = QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QColor border = enabled ? QColor(84, 100, 124) : QColor(160, 164, 170);
     if (flat) {
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(SysColor::BtnShadow());
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(box.adjusted(1, 1, -2, -2));
-        painter.restore();
+        painter.setPen(QPen(SysColor::BtnShadow(), 1.0));
+        painter.setBrush(enabled ? QColor(255, 255, 255) : SysColor::BtnFace());
+        painter.drawRect(frame.adjusted(1, 1, -1, -1));
+    } else {
+        QLinearGradient fill(0, box.top(), 0, box.bottom() + 1);
+        fill.setColorAt(0, enabled ? QColor(255, 255, 255) : QColor(236, 236, 236));
+        fill.setColorAt(1, enabled ? QColor(218, 228, 242) : QColor(214, 214, 214));
+        painter.setPen(QPen(border, 1.0));
+        painter.setBrush(fill);
+        painter.drawRoundedRect(frame, 2.5, 2.5);
     }
+    const QColor mark = enabled ? QColor(22, 70, 150) : QColor(150, 150, 150);
+    const QRectF inner = QRectF(box).adjusted(3, 3, -3, -3);
+    if (state == Qt::Checked) {
+        QPainterPath tick;
+        tick.moveTo(inner.left(), inner.center().y() + inner.height() * 0.05);
+        tick.lineTo(inner.left() + inner.width() * 0.38, inner.bottom() - inner.height() * 0.05);
+        tick.lineTo(inner.right(), inner.top() + inner.height() * 0.05);
+        painter.setPen(
+            QPen(mark, std::max(1.6, box.width() / 7.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(tick);
+    } else if (state == Qt::PartiallyChecked) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(enabled ? QColor(120, 140, 170) : QColor(170, 170, 170));
+        painter.drawRoundedRect(inner.adjusted(0.5, 0.5, -0.5, -0.5), 1, 1);
+    }
+    painter.restore();
 }
 
 TgCheckLabel::TgCheckLabel(QWidget* parent)

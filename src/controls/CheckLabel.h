@@ -40,8 +40,8 @@ private:
     int boxHeight_;
 };
 
-// Draws a check box into `box` in the application style; `flat` draws it plain with a thin shadow frame.
+// Draws the controls' check box into `box`; `flat` draws it plain inside a thin shadow frame.
 void DrawCheckBox(QPainter& painter, const QWidget* widget, const QRect& box, Qt::CheckState state,
                   bool enabled, bool flat);
-// The check box size of the application style.
+// The check box size.
 QSize CheckBoxSize(const QWidget* widget = nullptr);

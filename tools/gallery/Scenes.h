@@ -13,6 +13,10 @@ struct Scene {
 };
 
 void AddGaugeScenes(std::vector<Scene>& scenes);
+void AddLabelScenes(std::vector<Scene>& scenes);
+void AddListScenes(std::vector<Scene>& scenes);
+void AddPanelScenes(std::vector<Scene>& scenes);
+void AddNoticeScenes(std::vector<Scene>& scenes);
 
 // A plain backdrop in the main window's colours that scenes place their controls on.
 std::unique_ptr<QWidget> Backdrop(int width, int height, const QColor& color);

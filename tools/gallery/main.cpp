@@ -46,6 +46,10 @@ int main(int argc, char** argv) {
     }
     std::vector<Scene> scenes;
     AddGaugeScenes(scenes);
+    AddLabelScenes(scenes);
+    AddListScenes(scenes);
+    AddPanelScenes(scenes);
+    AddNoticeScenes(scenes);
     int failures = 0;
     for (const Scene& scene : scenes) {
         std::unique_ptr<QWidget> widget = scene.build();

@@ -21,8 +21,9 @@ std::vector<TGifFrame> BusyFrames(QSize size, qreal devicePixelRatio, const QCol
             const double angle = (i * 360.0 / dots - 90) * std::numbers::pi / 180.0;
             const QPointF at = centre + QPointF(std::cos(angle), std::sin(angle)) * (radius - dot - 0.5);
             // Frame 0 rests with every dot dim; later frames carry a bright head with a fading tail.
-            const int behind = (frame - 1 - i * frames / dots + 2 * frames) % frames;
-            const double glow = frame == 0 ? 0.0 : std::max(0.0, 1.0 - behind / (frames * 0.5));
+            const int head = (frame - 1) * dots / std::max(frames - 1, 1);
+            const int behind = (head - i + dots) % dots;
+            const double glow = frame == 0 ? 0.0 : std::max(0.0, 1.0 - behind / 5.0);
             QColor color = tint;
             color.setAlphaF(0.22 + 0.78 * glow);
             painter.setBrush(color);

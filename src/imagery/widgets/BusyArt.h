@@ -7,4 +7,4 @@
 
 // The busy indicator's animation, drawn: a ring of dots whose bright head runs clockwise, frame 0 at rest
 // (every dot dim). `tint` colours the dots.
-std::vector<TGifFrame> BusyFrames(QSize size, qreal devicePixelRatio, const QColor& tint, int frames = 12);
+std::vector<TGifFrame> BusyFrames(QSize size, qreal devicePixelRatio, const QColor& tint, int frames = 13);
