@@ -131,8 +131,8 @@ void TCustomGauge::SetStyle(TGaugeStyles value) {
             SetBackground(back);
         SetAutoSize(true);
     } else if (!(style_ & gsDefaultBack) && (old & gsDefaultBack)) {
-        SetTransparent(false);
         SetBackground(TPicture());
+        SetTransparent(false);
     }
     if ((style_ & gsDefaultPicture) && !(old & gsDefaultPicture)) {
         TPicture fore;

@@ -9,7 +9,8 @@ void TOverlayImage::SetBackground(const TPicture& picture) {
     if (picture == background_)
         return;
     background_ = picture;
-    SetTransparent(true);
+    if (!picture.IsEmpty())
+        SetTransparent(true);
     PictureChanged();
     Changed();
 }
