@@ -83,7 +83,7 @@ void TRoundGauge::DrawBackground(QPainter& canvas) {
     canvas.restore();
 }
 
-void TRoundGauge::DrawArcSegment(QPainter& canvas, double from, double to, const QColor& color) const {
+void TRoundGauge::DrawArcSegment(QPainter& canvas, double from, double to, const QBrush& brush) const {
     const QPointF centre = Centre();
     const double outer = ArcRadius();
     const double inner = outer - SlideWidth();
@@ -102,7 +102,7 @@ void TRoundGauge::DrawArcSegment(QPainter& canvas, double from, double to, const
                    -sweep);
         path.closeSubpath();
     }
-    canvas.fillPath(path, color);
+    canvas.fillPath(path, brush);
 }
 
 void TRoundGauge::DrawSlide(QPainter& canvas, const TSlideRect& rect) {
@@ -115,13 +115,17 @@ void TRoundGauge::DrawSlide(QPainter& canvas, const TSlideRect& rect) {
     const int last = AngleOf(Value());
     const double end = last + kArcReach;
     if (!Gradient()) {
-        DrawArcSegment(canvas, 0, end, Color());
+        DrawArcSegment(canvas, 0, end, QBrush(Color()));
         return;
     }
-    // Each degree overlaps the next a little, so antialiased edges never leave a seam between them.
-    for (int degree = 0; degree <= last; ++degree)
-        DrawArcSegment(canvas, degree, std::min(degree + 1.5, end),
-                       BlendColor(Color2(), Color(), degree, last));
+    // One conical gradient with a stop per whole degree gives each degree its blended colour without the
+    // seams that separately antialiased segments would leave between them.
+    QConicalGradient fill(QPointF(Centre()), degreeOffset_);
+    const int reach = std::min(last + 1, 360);
+    fill.setColorAt(0.0, BlendColor(Color2(), Color(), std::min(360, last), last));
+    for (int degree = reach; degree >= 0; --degree)
+        fill.setColorAt(1.0 - degree / 360.0, BlendColor(Color2(), Color(), std::min(degree, last), last));
+    DrawArcSegment(canvas, 0, end, QBrush(fill));
 }
 
 void TRoundGauge::DrawScale(QPainter& canvas, const TSlideRect& rect) {

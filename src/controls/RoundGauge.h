@@ -38,6 +38,6 @@ protected:
     void DrawMarkers(QPainter& canvas) override;
 
 private:
-    void DrawArcSegment(QPainter& canvas, double from, double to, const QColor& color) const;
+    void DrawArcSegment(QPainter& canvas, double from, double to, const QBrush& brush) const;
     int degreeOffset_ = 180;
 };
