@@ -206,8 +206,10 @@ void TnPageControl::DrawTab(QPainter& painter, int index, const QRect& rect, boo
     const QColor from = leading ? color2_ : color_;
     const QColor to = leading ? color_ : color2_;
     if (gradient_) {
-        QLinearGradient fill = vertical_ ? QLinearGradient(0, rect.top(), 0, rect.bottom() + 1)
-                                         : QLinearGradient(rect.left(), 0, rect.right() + 1, 0);
+        // The gradient spans the tab's own rectangle; the active tab's extra reach keeps the end colours.
+        const QRect span = TabRect(index);
+        QLinearGradient fill = vertical_ ? QLinearGradient(0, span.top(), 0, span.bottom() + 1)
+                                         : QLinearGradient(span.left(), 0, span.right() + 1, 0);
         fill.setColorAt(0, from);
         fill.setColorAt(1, to);
         painter.fillRect(rect, fill);
