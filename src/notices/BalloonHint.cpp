@@ -81,7 +81,7 @@ QRect TCustomHintWindow::CalcHintRect(int maxWidth, const QString& hint) {
     FireHintShow();
     HintText = hint;
     const QRect limit(0, 0, std::max(maxWidth, 1), 100000);
-    textSize_ = QSize();
+    textSize_ = QSize(0, 0);
     if (!hint.isEmpty()) {
         const QRect text = QFontMetrics(HintFont()).boundingRect(limit, kTextFlags, hint);
         textSize_ = QSize(text.width() + 27, text.height());
