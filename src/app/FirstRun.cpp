@@ -11,8 +11,7 @@
 
 namespace {
 
-QString GeneralNumber(double value)
-{
+QString GeneralNumber(double value) {
     QLocale locale = QLocale::system();
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale.toString(value, 'g', 15);
@@ -21,8 +20,7 @@ QString GeneralNumber(double value)
 // The creation time of the configuration file as a day count in UTC. The file is saved by replacing it, which
 // renews its time stamps, so once a date is stamped into the file it stands for the creation; a file not on
 // disk yet takes the current time.
-QString ConfigurationCreated(const QString& fileName, const QString& previousPid)
-{
+QString ConfigurationCreated(const QString& fileName, const QString& previousPid) {
     const QFileInfo info(fileName);
     if (info.exists() && previousPid.contains('&'))
         return previousPid.section('&', 1);
@@ -32,8 +30,7 @@ QString ConfigurationCreated(const QString& fileName, const QString& previousPid
 
 } // namespace
 
-void TWxForm::WritePID()
-{
+void TWxForm::WritePID() {
     RegisterServices(*Ini);
     const QString pid = QStringLiteral("PID");
     const QString created =
@@ -42,16 +39,14 @@ void TWxForm::WritePID()
     Ini->UpdateFile();
 }
 
-void TWxForm::ResetConfiguration()
-{
+void TWxForm::ResetConfiguration() {
     WritePID();
     Ini->WriteString(QStringLiteral("Service"), QStringLiteral("Default"), QString());
     WriteDefaultSettings();
     Ini->UpdateFile();
 }
 
-void TWxForm::WriteDefaultSettings()
-{
+void TWxForm::WriteDefaultSettings() {
     const QString wx = QStringLiteral("Wx");
     if (Ini->SectionExists(wx))
         return;

@@ -3,28 +3,24 @@
 #include <QPointer>
 
 RefreshTimer::RefreshTimer(QObject* parent)
-    : QObject(parent)
-{
+    : QObject(parent) {
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &RefreshTimer::Tick);
 }
 
-void RefreshTimer::SetEnabled(bool enabled)
-{
+void RefreshTimer::SetEnabled(bool enabled) {
     if (enabled == enabled_)
         return;
     enabled_ = enabled;
     Schedule();
 }
 
-void RefreshTimer::SetInterval(int ms)
-{
+void RefreshTimer::SetInterval(int ms) {
     interval_ = std::max(1, ms);
     Schedule();
 }
 
-int RefreshTimer::RemainingTime() const
-{
+int RefreshTimer::RemainingTime() const {
     if (!enabled_ || running_)
         return -1;
     if (!sinceLastTick_.isValid())
@@ -32,8 +28,7 @@ int RefreshTimer::RemainingTime() const
     return int(std::clamp<qint64>(interval_ - sinceLastTick_.elapsed(), 0, std::numeric_limits<int>::max()));
 }
 
-void RefreshTimer::Schedule()
-{
+void RefreshTimer::Schedule() {
     if (!enabled_ || running_) {
         timer_.stop();
         return;
@@ -44,8 +39,7 @@ void RefreshTimer::Schedule()
     timer_.start(int(std::min<qint64>(due, std::numeric_limits<int>::max())));
 }
 
-void RefreshTimer::Tick()
-{
+void RefreshTimer::Tick() {
     if (!enabled_ || running_)
         return;
     running_ = true;

@@ -5,10 +5,10 @@
 #include <QTimer>
 #include <functional>
 
-// A refresh timer with the program's semantics: enabling it the first time ticks at once; re-enabling it after
-// its interval has run out ticks at once; a new interval counts from the last tick; and a tick never overlaps
-// the previous one, even when its handler waits inside a nested event loop. The interval is measured from the
-// end of the last tick. Ticks run on the thread that owns the timer.
+// A refresh timer with the program's semantics: enabling it the first time ticks at once; re-enabling it
+// after its interval has run out ticks at once; a new interval counts from the last tick; and a tick never
+// overlaps the previous one, even when its handler waits inside a nested event loop. The interval is measured
+// from the end of the last tick. Ticks run on the thread that owns the timer.
 class RefreshTimer : public QObject {
     Q_OBJECT
 public:

@@ -10,8 +10,7 @@ namespace {
 
 int signalPipe[2] = {-1, -1};
 
-void OnSignal(int)
-{
+void OnSignal(int) {
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
 }
@@ -20,8 +19,7 @@ void OnSignal(int)
 
 SessionEnd::SessionEnd(std::function<void()> onEnd, QObject* parent)
     : QObject(parent)
-    , onEnd_(std::move(onEnd))
-{
+    , onEnd_(std::move(onEnd)) {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
         return;
     notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
@@ -39,8 +37,7 @@ SessionEnd::SessionEnd(std::function<void()> onEnd, QObject* parent)
     sigaction(SIGINT, &action, nullptr);
 }
 
-SessionEnd::~SessionEnd()
-{
+SessionEnd::~SessionEnd() {
     signal(SIGTERM, SIG_DFL);
     signal(SIGINT, SIG_DFL);
     ::close(signalPipe[0]);

@@ -8,13 +8,14 @@
 namespace SplashArt {
 namespace {
 
-void Cloud(QPainter& painter, QPointF at, qreal scale, int alpha)
-{
+void Cloud(QPainter& painter, QPointF at, qreal scale, int alpha) {
     QPainterPath cloud;
+    cloud.setFillRule(Qt::WindingFill);
     cloud.addEllipse(QPointF(at.x(), at.y()), 34 * scale, 20 * scale);
     cloud.addEllipse(QPointF(at.x() + 30 * scale, at.y() - 12 * scale), 30 * scale, 24 * scale);
     cloud.addEllipse(QPointF(at.x() + 62 * scale, at.y()), 32 * scale, 19 * scale);
-    cloud.addRoundedRect(QRectF(at.x() - 20 * scale, at.y(), 100 * scale, 20 * scale), 10 * scale, 10 * scale);
+    cloud.addRoundedRect(QRectF(at.x() - 20 * scale, at.y(), 100 * scale, 20 * scale), 10 * scale,
+                         10 * scale);
     cloud = cloud.simplified();
     QLinearGradient shade(at.x(), at.y() - 36 * scale, at.x(), at.y() + 20 * scale);
     shade.setColorAt(0, QColor(255, 255, 255, alpha));
@@ -24,8 +25,7 @@ void Cloud(QPainter& painter, QPointF at, qreal scale, int alpha)
     painter.drawPath(cloud);
 }
 
-void Sun(QPainter& painter, QPointF centre, qreal radius)
-{
+void Sun(QPainter& painter, QPointF centre, qreal radius) {
     QRadialGradient glow(centre, radius * 2.6);
     glow.setColorAt(0, QColor(255, 236, 150, 200));
     glow.setColorAt(1, QColor(255, 236, 150, 0));
@@ -39,8 +39,7 @@ void Sun(QPainter& painter, QPointF centre, qreal radius)
     painter.drawEllipse(centre, radius, radius);
 }
 
-QPixmap Canvas(QSize size, qreal ratio)
-{
+QPixmap Canvas(QSize size, qreal ratio) {
     QPixmap pixmap(size * ratio);
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
@@ -48,8 +47,7 @@ QPixmap Canvas(QSize size, qreal ratio)
 }
 
 void Text(QPainter& painter, const QRectF& box, const QString& text, int pixelSize, const QColor& colour,
-          bool bold = true)
-{
+          bool bold = true) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
@@ -58,8 +56,7 @@ void Text(QPainter& painter, const QRectF& box, const QString& text, int pixelSi
     painter.drawText(box, Qt::AlignCenter, text);
 }
 
-void PaintWeatherServiceBadge(QPainter& p, const QSize& s)
-{
+void PaintWeatherServiceBadge(QPainter& p, const QSize& s) {
     const QRectF ring(2, 2, s.width() - 4, s.height() - 4);
     QRadialGradient fill(ring.center() - QPointF(8, 10), ring.width() * 0.7);
     fill.setColorAt(0, QColor(0x3D, 0x8B, 0xE0));
@@ -78,8 +75,7 @@ void PaintWeatherServiceBadge(QPainter& p, const QSize& s)
     Text(p, QRectF(ring.left(), c.y() + 4, ring.width(), 18), QStringLiteral("NWS"), 13, Qt::white);
 }
 
-void PaintAccuBadge(QPainter& p, const QSize& s)
-{
+void PaintAccuBadge(QPainter& p, const QSize& s) {
     const QRectF box(1, 1, s.width() - 2, s.height() - 2);
     QLinearGradient fill(box.topLeft(), box.bottomLeft());
     fill.setColorAt(0, QColor(0xFF, 0x8A, 0x3D));
@@ -87,12 +83,17 @@ void PaintAccuBadge(QPainter& p, const QSize& s)
     p.setPen(QPen(QColor(255, 255, 255, 220), 1.5));
     p.setBrush(fill);
     p.drawRoundedRect(box, 9, 9);
-    Sun(p, QPointF(box.left() + 17, box.center().y()), 7);
-    Text(p, box.adjusted(26, 0, -2, 0), QStringLiteral("AccuWeather"), 12, Qt::white);
+    // A rising sun behind the name.
+    p.save();
+    p.setClipRect(box.adjusted(0, 0, 0, -box.height() / 2 + 2));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 214, 120, 120));
+    p.drawEllipse(QPointF(box.center().x(), box.top() + 4), box.width() * 0.42, box.height() * 0.42);
+    p.restore();
+    Text(p, box, QStringLiteral("AccuWeather"), 12, Qt::white);
 }
 
-void PaintChannelBadge(QPainter& p, const QSize& s)
-{
+void PaintChannelBadge(QPainter& p, const QSize& s) {
     const QRectF box(2, 2, s.width() - 4, s.height() - 4);
     QLinearGradient fill(box.topLeft(), box.bottomRight());
     fill.setColorAt(0, QColor(0x1D, 0x6F, 0xD1));
@@ -101,14 +102,13 @@ void PaintChannelBadge(QPainter& p, const QSize& s)
     p.setBrush(fill);
     p.drawRoundedRect(box, 6, 6);
     Text(p, box.adjusted(0, 2, 0, -box.height() / 2 + 4), QStringLiteral("The"), 9, Qt::white, false);
-    Text(p, box.adjusted(0, 12, 0, -8), QStringLiteral("Weather"), 10, Qt::white);
+    Text(p, box.adjusted(0, 12, 0, -8), QStringLiteral("Weather"), 9, Qt::white);
     Text(p, box.adjusted(0, 30, 0, 0), QStringLiteral("Channel"), 9, Qt::white, false);
 }
 
 } // namespace
 
-void PaintBackground(QPainter& painter, const QSize& size)
-{
+void PaintBackground(QPainter& painter, const QSize& size) {
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 0, size.height());
     sky.setColorAt(0, QColor(0x0B, 0x2A, 0x66));
@@ -153,20 +153,18 @@ void PaintBackground(QPainter& painter, const QSize& size)
                      QStringLiteral("Weather on your desktop"));
 }
 
-QSize ServiceLogoSize(int service)
-{
+QSize ServiceLogoSize(int service) {
     switch (service) {
     case 1:
         return {100, 34};
     case 2:
-        return {56, 56};
+        return {50, 50};
     default:
         return {60, 60};
     }
 }
 
-QPixmap ServiceLogo(int service, qreal devicePixelRatio)
-{
+QPixmap ServiceLogo(int service, qreal devicePixelRatio) {
     const QSize size = ServiceLogoSize(service);
     QPixmap pixmap = Canvas(size, devicePixelRatio);
     QPainter painter(&pixmap);

@@ -25,15 +25,13 @@ class LinkPicture : public QLabel {
 public:
     LinkPicture(const QString& url, QWidget* parent)
         : QLabel(parent)
-        , url_(url)
-    {
+        , url_(url) {
         setCursor(Qt::PointingHandCursor);
         setToolTip(url);
     }
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
+    void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
             platform::ShellOpen(url_);
     }
@@ -42,8 +40,7 @@ private:
     QString url_;
 };
 
-QString VersionLabel()
-{
+QString VersionLabel() {
     platform::VersionNumbers v;
     if (!platform::GetVersionNumbers(v))
         return QStringLiteral("Version: 0.0.0.0");
@@ -53,8 +50,7 @@ QString VersionLabel()
 } // namespace
 
 TSplashScreen::TSplashScreen(QWidget* parent)
-    : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog)
-{
+    : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog) {
     setObjectName(QStringLiteral("SplashScreen"));
     setWindowTitle(QStringLiteral("Nimbrel"));
     setFixedSize(500, 320);
@@ -70,7 +66,7 @@ TSplashScreen::TSplashScreen(QWidget* parent)
     iLogo1->setObjectName(QStringLiteral("iLogo1"));
     iLogo2 = MakeLogo(1, Logo2Left, QStringLiteral("https://www.accuweather.com"));
     iLogo2->setObjectName(QStringLiteral("iLogo2"));
-    iLogo3 = MakeLogo(2, 436, QStringLiteral("https://weather.com"));
+    iLogo3 = MakeLogo(2, 434, QStringLiteral("https://weather.com"));
     iLogo3->setObjectName(QStringLiteral("iLogo3"));
     iLogo2->hide();
     iLogo3->hide();
@@ -107,8 +103,7 @@ TSplashScreen::TSplashScreen(QWidget* parent)
     UpdateRegion();
 }
 
-QLabel* TSplashScreen::MakeLogo(int service, int left, const QString& url)
-{
+QLabel* TSplashScreen::MakeLogo(int service, int left, const QString& url) {
     auto* logo = new LinkPicture(url, this);
     const QSize size = SplashArt::ServiceLogoSize(service);
     logo->setPixmap(SplashArt::ServiceLogo(service, devicePixelRatioF()));
@@ -116,20 +111,17 @@ QLabel* TSplashScreen::MakeLogo(int service, int left, const QString& url)
     return logo;
 }
 
-void TSplashScreen::SetRoundCorners(bool on)
-{
+void TSplashScreen::SetRoundCorners(bool on) {
     roundCorners_ = on;
     UpdateRegion();
 }
 
-void TSplashScreen::SetRadius(int radius)
-{
+void TSplashScreen::SetRadius(int radius) {
     radius_ = radius;
     UpdateRegion();
 }
 
-void TSplashScreen::UpdateRegion()
-{
+void TSplashScreen::UpdateRegion() {
     if (!roundCorners_) {
         clearMask();
         return;
@@ -139,20 +131,17 @@ void TSplashScreen::UpdateRegion()
     setMask(QRegion(path.toFillPolygon().toPolygon()));
 }
 
-void TSplashScreen::Restart()
-{
+void TSplashScreen::Restart() {
     if (!Timer->isActive())
         Timer->start();
 }
 
-void TSplashScreen::showEvent(QShowEvent* event)
-{
+void TSplashScreen::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     Timer->start();
 }
 
-void TSplashScreen::hideEvent(QHideEvent* event)
-{
+void TSplashScreen::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     iLogo1->move(Logo1Left, iLogo1->y());
     iLogo2->move(Logo2Left, iLogo2->y());
@@ -160,8 +149,7 @@ void TSplashScreen::hideEvent(QHideEvent* event)
     iLogo3->hide();
 }
 
-void TSplashScreen::AnimateLogos()
-{
+void TSplashScreen::AnimateLogos() {
     Timer->stop();
     constexpr int stepTime = 24;
     constexpr int wait = stepTime / 8;
@@ -189,8 +177,7 @@ void TSplashScreen::AnimateLogos()
     CloseAfterDelay();
 }
 
-void TSplashScreen::CloseAfterDelay()
-{
+void TSplashScreen::CloseAfterDelay() {
     onTimer_ = [this] {
         Timer->stop();
         done(QDialog::Rejected);
@@ -199,8 +186,7 @@ void TSplashScreen::CloseAfterDelay()
     Timer->start();
 }
 
-void TSplashScreen::paintEvent(QPaintEvent*)
-{
+void TSplashScreen::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     SplashArt::PaintBackground(painter, size());
     painter.setRenderHint(QPainter::Antialiasing);
@@ -210,8 +196,7 @@ void TSplashScreen::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), r, r);
 }
 
-void TSplashScreen::resizeEvent(QResizeEvent* event)
-{
+void TSplashScreen::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     UpdateRegion();
 }

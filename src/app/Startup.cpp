@@ -9,8 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-QString BuildApplicationId()
-{
+QString BuildApplicationId() {
     const QString machine = platform::GetMachineId();
     platform::VersionNumbers version;
     if (machine.isEmpty() || !platform::GetVersionNumbers(version))
@@ -18,29 +17,31 @@ QString BuildApplicationId()
     return machine + ' ' + platform::VersionText(version);
 }
 
-bool OtherInstanceRunning(const QString& applicationId)
-{
+bool OtherInstanceRunning(const QString& applicationId) {
     if (!platform::FindWindow(QStringLiteral("TWxForm"), QStringLiteral("Weather")))
         return false;
     return applicationId.isEmpty() || platform::FindAtom(applicationId) != 0;
 }
 
-QString ConfigurationFileName() { return QFileInfo(platform::ExecutableName()).completeBaseName() + ".ini"; }
+QString ConfigurationFileName() {
+    return QFileInfo(platform::ExecutableName()).completeBaseName() + ".ini";
+}
 
-bool EnsureProfileFolder() { return QDir().mkpath(platform::ProfilePath()); }
+bool EnsureProfileFolder() {
+    return QDir().mkpath(platform::ProfilePath());
+}
 
-void SeedConfiguration()
-{
+void SeedConfiguration() {
     const QString seed = platform::ProgramPath() + ConfigurationFileName();
     const QString target = platform::ProfilePath() + ConfigurationFileName();
     if (QFileInfo::exists(seed) && !QFileInfo::exists(target))
         QFile::copy(seed, target);
 }
 
-void DeleteFilesIn(const QString& folder)
-{
+void DeleteFilesIn(const QString& folder) {
     QDir dir(folder);
-    const auto entries = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const auto entries =
+        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : entries) {
         if (entry.fileName() == QLatin1String("NWSStations.xml"))
             continue;
@@ -51,8 +52,7 @@ void DeleteFilesIn(const QString& folder)
     }
 }
 
-void CleanCache()
-{
+void CleanCache() {
     for (const QString& folder : {platform::ProgramPath() + QStringLiteral("Cache/Radar/"),
                                   platform::ProfilePath() + QStringLiteral("Cache/Images/")}) {
         if (QFileInfo::exists(folder)) {

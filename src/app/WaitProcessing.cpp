@@ -4,8 +4,7 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
-void WaitProcessing(int ms)
-{
+void WaitProcessing(int ms) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     if (ms <= 0)
         return;

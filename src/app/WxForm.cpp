@@ -9,12 +9,14 @@
 #include "platform/WindowRegistry.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 
 TWxForm::TWxForm(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
-    , record_(std::make_unique<platform::WindowRecord>(QStringLiteral("TWxForm"), QStringLiteral("WxForm")))
-{
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint)
+    , record_(std::make_unique<platform::WindowRecord>(QStringLiteral("TWxForm"), QStringLiteral("WxForm"))) {
     setObjectName(QStringLiteral("WxForm"));
     setWindowTitle(QStringLiteral("WxForm"));
     setFixedSize(600, 490);
@@ -32,41 +34,54 @@ TWxForm::TWxForm(QWidget* parent)
     WritePID();
 }
 
-TWxForm::~TWxForm() { FormDestroy(); }
+TWxForm::~TWxForm() {
+    FormDestroy();
+}
 
-QString TWxForm::ProgramPath() const { return platform::ProgramPath(); }
+QString TWxForm::ProgramPath() const {
+    return platform::ProgramPath();
+}
 
-QString TWxForm::ProfilePath() const { return platform::ProfilePath(); }
+QString TWxForm::ProfilePath() const {
+    return platform::ProfilePath();
+}
 
-void TWxForm::SetSplash(TSplashScreen* splash) { splash_ = splash; }
+void TWxForm::SetSplash(TSplashScreen* splash) {
+    splash_ = splash;
+}
 
-void TWxForm::AfterConstruction()
-{
+void TWxForm::AfterConstruction() {
     if (!Ini->SectionExists(QStringLiteral("Service")))
         ResetConfiguration();
     ForecastTimer->SetEnabled(true);
 }
 
-void TWxForm::changeEvent(QEvent* event)
-{
+void TWxForm::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowTitleChange && record_)
         record_->SetCaption(windowTitle());
 }
 
-bool TWxForm::ApplicationVisible() const { return isVisible() && !isMinimized(); }
+bool TWxForm::ApplicationVisible() const {
+    return isVisible() && !isMinimized();
+}
 
-void TWxForm::ShowApplication()
-{
+void TWxForm::ShowApplication() {
+    if (!placed_) {
+        placed_ = true;
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
     showNormal();
     raise();
     activateWindow();
 }
 
-void TWxForm::HideApplication() { hide(); }
+void TWxForm::HideApplication() {
+    hide();
+}
 
-void TWxForm::UpdateForecast()
-{
+void TWxForm::UpdateForecast() {
     if (splash_) {
         while (splash_ && splash_->isVisible())
             WaitProcessing(50);

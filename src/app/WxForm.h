@@ -65,4 +65,5 @@ private:
     std::unique_ptr<platform::WindowRecord> record_;
     QPointer<TSplashScreen> splash_;
     bool destroyed_ = false;
+    bool placed_ = false;
 };

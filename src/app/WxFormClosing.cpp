@@ -6,15 +6,14 @@
 
 #include <QCloseEvent>
 
-bool TWxForm::FormCloseQuery()
-{
+bool TWxForm::FormCloseQuery() {
     if (!ClosingFlag && ApplicationVisible()) {
         MsgAutoCloseInterval = 8000;
-        const int answer =
-            ShowMsgDetail(this, QStringLiteral("While minimized, this program uses few System resources."),
-                          QStringLiteral("It will still provide Condition and Alert Information. Would you like to "
-                                         "minimize it?"),
-                          QStringLiteral("Skelder Interface"), QStringLiteral("Yes"), QStringLiteral("No"), 32);
+        const int answer = ShowMsgDetail(
+            this, QStringLiteral("While minimized, this program uses few System resources."),
+            QStringLiteral("It will still provide Condition and Alert Information. Would you like to "
+                           "minimize it?"),
+            QStringLiteral("Skelder Interface"), QStringLiteral("Yes"), QStringLiteral("No"), 32);
         MsgAutoCloseInterval = 30000;
         ClosingFlag = answer == 2;
         if (!ClosingFlag)
@@ -23,8 +22,7 @@ bool TWxForm::FormCloseQuery()
     return ClosingFlag;
 }
 
-void TWxForm::closeEvent(QCloseEvent* event)
-{
+void TWxForm::closeEvent(QCloseEvent* event) {
     if (!FormCloseQuery()) {
         event->ignore();
         return;
@@ -34,14 +32,12 @@ void TWxForm::closeEvent(QCloseEvent* event)
     emit Closed();
 }
 
-void TWxForm::EndSession()
-{
+void TWxForm::EndSession() {
     ClosingFlag = true;
     close();
 }
 
-void TWxForm::FormDestroy()
-{
+void TWxForm::FormDestroy() {
     if (destroyed_)
         return;
     destroyed_ = true;

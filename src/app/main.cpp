@@ -2,6 +2,7 @@
 #include "app/SplashScreen.h"
 #include "app/Startup.h"
 #include "app/WxForm.h"
+#include "data/DataMod.h"
 #include "notices/MsgDialog.h"
 #include "platform/Paths.h"
 #include "platform/WindowRegistry.h"
@@ -13,18 +14,17 @@
 
 namespace {
 
-void ReportUnwritableProfile()
-{
-    ShowMsgDetail(nullptr, QStringLiteral("Nimbrel cannot create its data folder."),
-                  platform::ProfilePath() +
-                      QStringLiteral(" could not be created. Settings made during this session will not be saved."),
-                  QStringLiteral("Nimbrel"), QString(), QStringLiteral("btnHidden"), 48);
+void ReportUnwritableProfile() {
+    ShowMsgDetail(
+        nullptr, QStringLiteral("Nimbrel cannot create its data folder."),
+        platform::ProfilePath() +
+            QStringLiteral(" could not be created. Settings made during this session will not be saved."),
+        QStringLiteral("Nimbrel"), QString(), QStringLiteral("btnHidden"), 48);
 }
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nimbrel"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -38,6 +38,15 @@ int main(int argc, char* argv[])
     if (atom == 0)
         atom = platform::AddAtom(applicationId);
 
+    // The session may end at any moment from here on; before the window exists, it ends as soon as it does.
+    TWxForm* window = nullptr;
+    bool endRequested = false;
+    SessionEnd sessionEnd([&] {
+        endRequested = true;
+        if (window)
+            window->EndSession();
+    });
+
     auto* splash = new TSplashScreen;
     splash->glVersion->setText(splash->glVersion->text() + QStringLiteral(" * Free"));
     splash->show();
@@ -49,14 +58,18 @@ int main(int argc, char* argv[])
 
     int status = 0;
     {
+        TData data;
         TWxForm form;
+        window = &form;
         form.SetSplash(splash);
-        SessionEnd sessionEnd([&form] { form.EndSession(); });
         QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
                          [&form](QSessionManager&) { form.ClosingFlag = true; });
         QObject::connect(&form, &TWxForm::Closed, &app, &QApplication::quit, Qt::QueuedConnection);
         form.AfterConstruction();
+        if (endRequested)
+            form.EndSession();
         status = app.exec();
+        window = nullptr;
     }
     platform::DeleteAtom(atom);
     return status;

@@ -7,8 +7,7 @@
 namespace Endpoints {
 namespace {
 
-const QHash<QString, QString>& Defaults()
-{
+const QHash<QString, QString>& Defaults() {
     static const QHash<QString, QString> table = {
         {NwsWeb, QStringLiteral("https://w1.weather.gov")},
         {NwsForecast, QStringLiteral("https://forecast.weather.gov")},
@@ -33,16 +32,17 @@ const QHash<QString, QString>& Defaults()
 
 } // namespace
 
-QStringList Keys()
-{
-    return {NwsWeb,   NwsForecast, NcdcSearch, NwsRegional, NwsRadar, Usno,     TwcFeed,  TwcAlerts, TwcIcons,
-            TwcImages, TwcWeb,     AcuFeed,    AcuWeb,      AcuIcons, AcuImages, Update, OnlineProbe};
+QStringList Keys() {
+    return {NwsWeb,  NwsForecast, NcdcSearch, NwsRegional, NwsRadar,   Usno,
+            TwcFeed, TwcAlerts,   TwcIcons,   TwcImages,   TwcWeb,     AcuFeed,
+            AcuWeb,  AcuIcons,    AcuImages,  Update,      OnlineProbe};
 }
 
-QString Default(const QString& key) { return Defaults().value(key); }
+QString Default(const QString& key) {
+    return Defaults().value(key);
+}
 
-QString Get(const IniFile* ini, const QString& key)
-{
+QString Get(const IniFile* ini, const QString& key) {
     if (ini) {
         const QString configured = ini->ReadString(QStringLiteral("Endpoints"), key, QString());
         if (!configured.isEmpty())

@@ -10,13 +10,14 @@
 
 namespace {
 
-bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool SameName(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 } // namespace
 
 IniFile::IniFile(const QString& fileName)
-    : fileName_(fileName)
-{
+    : fileName_(fileName) {
     if (fileName.isEmpty())
         return;
     QFile file(fileName);
@@ -24,8 +25,7 @@ IniFile::IniFile(const QString& fileName)
         SetText(file.readAll());
 }
 
-IniFile::Line IniFile::ParseLine(const QString& text)
-{
+IniFile::Line IniFile::ParseLine(const QString& text) {
     Line line;
     line.text = text;
     const QString trimmed = text.trimmed();
@@ -49,8 +49,7 @@ IniFile::Line IniFile::ParseLine(const QString& text)
     return line;
 }
 
-void IniFile::SetText(const QByteArray& bytes)
-{
+void IniFile::SetText(const QByteArray& bytes) {
     lines_.clear();
     bom_ = bytes.startsWith("\xEF\xBB\xBF");
     const QString text = platform::DecodeUtf8OrWindows1252(bytes);
@@ -72,8 +71,7 @@ void IniFile::SetText(const QByteArray& bytes)
     }
 }
 
-QByteArray IniFile::Text() const
-{
+QByteArray IniFile::Text() const {
     const QString eol = crlf_ ? QStringLiteral("\r\n") : QStringLiteral("\n");
     QString text;
     for (size_t i = 0; i < lines_.size(); ++i) {
@@ -87,8 +85,7 @@ QByteArray IniFile::Text() const
     return bytes;
 }
 
-int IniFile::FindSection(const QString& section) const
-{
+int IniFile::FindSection(const QString& section) const {
     for (size_t i = 0; i < lines_.size(); ++i) {
         if (lines_[i].kind == Line::Section && SameName(lines_[i].name, section))
             return int(i);
@@ -96,16 +93,14 @@ int IniFile::FindSection(const QString& section) const
     return -1;
 }
 
-int IniFile::SectionEnd(int header) const
-{
+int IniFile::SectionEnd(int header) const {
     int end = header + 1;
     while (end < int(lines_.size()) && lines_[end].kind != Line::Section)
         ++end;
     return end;
 }
 
-int IniFile::FindEntry(const QString& section, const QString& key) const
-{
+int IniFile::FindEntry(const QString& section, const QString& key) const {
     const int header = FindSection(section);
     if (header < 0)
         return -1;
@@ -117,15 +112,15 @@ int IniFile::FindEntry(const QString& section, const QString& key) const
     return -1;
 }
 
-bool IniFile::SectionExists(const QString& section) const { return FindSection(section) >= 0; }
+bool IniFile::SectionExists(const QString& section) const {
+    return FindSection(section) >= 0;
+}
 
-bool IniFile::ValueExists(const QString& section, const QString& key) const
-{
+bool IniFile::ValueExists(const QString& section, const QString& key) const {
     return FindEntry(section, key) >= 0;
 }
 
-QStringList IniFile::ReadSections() const
-{
+QStringList IniFile::ReadSections() const {
     QStringList names;
     for (const Line& line : lines_) {
         if (line.kind == Line::Section && !names.contains(line.name, Qt::CaseInsensitive))
@@ -134,8 +129,7 @@ QStringList IniFile::ReadSections() const
     return names;
 }
 
-QStringList IniFile::ReadSection(const QString& section) const
-{
+QStringList IniFile::ReadSection(const QString& section) const {
     QStringList keys;
     const int header = FindSection(section);
     if (header < 0)
@@ -148,14 +142,12 @@ QStringList IniFile::ReadSection(const QString& section) const
     return keys;
 }
 
-QString IniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const
-{
+QString IniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const {
     const int i = FindEntry(section, key);
     return i < 0 ? defaultValue : lines_[i].value;
 }
 
-bool IniFile::ParseInteger(const QString& text, int& value)
-{
+bool IniFile::ParseInteger(const QString& text, int& value) {
     QString t = text.trimmed();
     bool negative = false;
     if (t.startsWith('-') || t.startsWith('+')) {
@@ -173,7 +165,9 @@ bool IniFile::ParseInteger(const QString& text, int& value)
         ok = ok && !t.mid(2).startsWith('-') && !t.mid(2).startsWith('+') && magnitude <= 0xFFFFFFFFLL;
         magnitude = qint64(int32_t(uint32_t(magnitude)));
     } else {
-        ok = !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+        ok = !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        });
         if (ok)
             magnitude = t.toLongLong(&ok);
         ok = ok && magnitude <= (negative ? 2147483648LL : 2147483647LL);
@@ -184,22 +178,19 @@ bool IniFile::ParseInteger(const QString& text, int& value)
     return true;
 }
 
-int IniFile::ReadInteger(const QString& section, const QString& key, int defaultValue) const
-{
+int IniFile::ReadInteger(const QString& section, const QString& key, int defaultValue) const {
     const int i = FindEntry(section, key);
     int value = 0;
     return i >= 0 && ParseInteger(lines_[i].value, value) ? value : defaultValue;
 }
 
-bool IniFile::ReadBool(const QString& section, const QString& key, bool defaultValue) const
-{
+bool IniFile::ReadBool(const QString& section, const QString& key, bool defaultValue) const {
     const int i = FindEntry(section, key);
     int value = 0;
     return i >= 0 && ParseInteger(lines_[i].value, value) ? value != 0 : defaultValue;
 }
 
-void IniFile::WriteString(const QString& section, const QString& key, const QString& value)
-{
+void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
     // A value never spans lines: a line break would split the entry into an unreadable line.
     QString clean = value;
     clean.replace('\r', ' ').replace('\n', ' ');
@@ -229,31 +220,26 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
     lines_.insert(lines_.begin() + at, entry);
 }
 
-void IniFile::WriteInteger(const QString& section, const QString& key, int value)
-{
+void IniFile::WriteInteger(const QString& section, const QString& key, int value) {
     WriteString(section, key, QString::number(value));
 }
 
-void IniFile::WriteBool(const QString& section, const QString& key, bool value)
-{
+void IniFile::WriteBool(const QString& section, const QString& key, bool value) {
     WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void IniFile::DeleteKey(const QString& section, const QString& key)
-{
+void IniFile::DeleteKey(const QString& section, const QString& key) {
     const int i = FindEntry(section, key);
     if (i >= 0)
         lines_.erase(lines_.begin() + i);
 }
 
-void IniFile::EraseSection(const QString& section)
-{
+void IniFile::EraseSection(const QString& section) {
     for (int header = FindSection(section); header >= 0; header = FindSection(section))
         lines_.erase(lines_.begin() + header, lines_.begin() + SectionEnd(header));
 }
 
-bool IniFile::UpdateFile()
-{
+bool IniFile::UpdateFile() {
     lastError_.clear();
     if (fileName_.isEmpty()) {
         lastError_ = QStringLiteral("The configuration has no file name.");

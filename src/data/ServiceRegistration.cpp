@@ -18,13 +18,12 @@ struct Registration {
 };
 
 struct Match {
-    int number = 0;     // the section number the service takes
-    QString foundName;  // the Name of the matching section, empty when none matched
+    int number = 0;    // the section number the service takes
+    QString foundName; // the Name of the matching section, empty when none matched
 };
 
 // Walks the service sections in file order and stops at the first whose Name is one of the given ids.
-Match FindService(const IniFile& ini, const QStringList& ids)
-{
+Match FindService(const IniFile& ini, const QStringList& ids) {
     Match match;
     const QStringList sections = ini.ReadSections();
     for (const QString& section : sections) {
@@ -40,14 +39,12 @@ Match FindService(const IniFile& ini, const QStringList& ids)
     return match;
 }
 
-void WriteIfAbsent(IniFile& ini, const QString& section, const QString& key, const QString& value)
-{
+void WriteIfAbsent(IniFile& ini, const QString& section, const QString& key, const QString& value) {
     if (!ini.ValueExists(section, key))
         ini.WriteString(section, key, value);
 }
 
-void WriteDefaults(IniFile& ini, int number, const Registration& r, bool alwaysWriteName)
-{
+void WriteDefaults(IniFile& ini, int number, const Registration& r, bool alwaysWriteName) {
     const QString section = QStringLiteral("Service%1").arg(number);
     WriteIfAbsent(ini, QStringLiteral("Services"), section, r.title);
     if (alwaysWriteName || !ini.SectionExists(section))
@@ -67,14 +64,12 @@ void WriteDefaults(IniFile& ini, int number, const Registration& r, bool alwaysW
 
 } // namespace
 
-bool IsServiceSection(const QString& name)
-{
+bool IsServiceSection(const QString& name) {
     const QString lower = name.toLower();
     return lower.contains(QLatin1String("service")) && lower.size() > 7 && lower.at(7) != 's';
 }
 
-bool EnsureNWSService(IniFile& ini)
-{
+bool EnsureNWSService(IniFile& ini) {
     const Match match = FindService(ini, {QStringLiteral("NWS")});
     if (!match.foundName.isEmpty())
         return true;
@@ -86,8 +81,7 @@ bool EnsureNWSService(IniFile& ini)
     return true;
 }
 
-bool EnsureAcuService(IniFile& ini)
-{
+bool EnsureAcuService(IniFile& ini) {
     const Match match = FindService(ini, {QStringLiteral("Acu")});
     if (!match.foundName.isEmpty())
         return true;
@@ -99,8 +93,7 @@ bool EnsureAcuService(IniFile& ini)
     return true;
 }
 
-bool EnsureTWCService(IniFile& ini)
-{
+bool EnsureTWCService(IniFile& ini) {
     // "WCh" is the service's earlier short name: its section is registered again, which upgrades the Name.
     const Match match = FindService(ini, {QStringLiteral("TWC"), QStringLiteral("WCh")});
     if (match.foundName == QLatin1String("TWC"))
@@ -113,8 +106,7 @@ bool EnsureTWCService(IniFile& ini)
     return true;
 }
 
-void RegisterServices(IniFile& ini)
-{
+void RegisterServices(IniFile& ini) {
     EnsureNWSService(ini);
     EnsureAcuService(ini);
     EnsureTWCService(ini);

@@ -15,7 +15,8 @@ bool EnsureTWCService(IniFile& ini);
 // The three in their order.
 void RegisterServices(IniFile& ini);
 
-// True for the name of a section that describes one service: [Service3] counts, [Services] and [Service] do not.
+// True for the name of a section that describes one service: [Service3] counts, [Services] and [Service] do
+// not.
 bool IsServiceSection(const QString& name);
 
 inline const QString NWSTitle = QStringLiteral("The US National Weather Service");

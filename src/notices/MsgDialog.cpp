@@ -41,8 +41,7 @@ struct TypeEntry {
 };
 
 // The picture and scheme-sound entry of each message type; -1 marks a caller-supplied picture.
-TypeEntry EntryFor(int type)
-{
+TypeEntry EntryFor(int type) {
     switch (type) {
     case 0:
         return {0, 0};
@@ -59,38 +58,39 @@ TypeEntry EntryFor(int type)
     }
 }
 
-void ApplyCaption(QPushButton* button, const QString& caption)
-{
+void ApplyCaption(QPushButton* button, const QString& caption) {
     if (caption == hiddenCaption)
         button->hide();
     else if (!caption.isEmpty())
         button->setText(caption);
 }
 
-// Line length for WrapMsgText: how many characters as wide as the text's first one fit the label.
-int WrapLength(const QLabel* label, const QString& text)
-{
+// Line length for WrapMsgText: how many characters as wide as the text's first one fit the text column.
+int WrapLength(const QLabel* label, const QString& text) {
     if (text.isEmpty())
         return textWidth;
     const int w = QFontMetrics(label->font()).horizontalAdvance(text.left(1));
-    return label->width() / (w + 2);
+    return textWidth / (w + 2);
 }
 
 } // namespace
 
 TMsgDialog::TMsgDialog(QWidget* owner)
-    : QDialog(owner)
-{
+    : QDialog(owner) {
     setObjectName(QStringLiteral("MsgDialog"));
     setWindowTitle(QStringLiteral("Message"));
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(clientWidth, clientHeight);
     setMaximumWidth(380);
+    QPalette light = palette();
+    light.setColor(QPalette::Window, QColor(0xF7, 0xF9, 0xFC));
+    setPalette(light);
 
     Image = new QLabel(this);
     Image->setObjectName(QStringLiteral("Image"));
-    Image->setGeometry((leftPanel - 56) / 2, topStrip + (clientHeight - topStrip - bottomBar - 56) / 2, 56, 56);
+    Image->setGeometry((leftPanel - 56) / 2, topStrip + (clientHeight - topStrip - bottomBar - 56) / 2, 56,
+                       56);
     Image->setAttribute(Qt::WA_TranslucentBackground);
 
     ScrollBox = new QScrollArea(this);
@@ -113,9 +113,8 @@ TMsgDialog::TMsgDialog(QWidget* owner)
     Message->setFont(bold);
     Message->setWordWrap(true);
     Message->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    Message->setMargin(8);
+    Message->setContentsMargins(8, 5, 8, 3);
     Message->setMinimumHeight(39);
-    Message->setFixedWidth(textWidth);
     Message->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     Detail = new QLabel(content);
@@ -125,15 +124,15 @@ TMsgDialog::TMsgDialog(QWidget* owner)
     Detail->setFont(small);
     Detail->setWordWrap(true);
     Detail->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Detail->setContentsMargins(8, 0, 8, 6);
+    Detail->setContentsMargins(8, 0, 8, 2);
     Detail->setMinimumHeight(39);
-    Detail->setFixedWidth(textWidth);
     Detail->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     column->addWidget(Message);
     column->addWidget(Detail);
     column->addStretch(1);
     ScrollBox->setWidget(content);
+    content->setAutoFillBackground(false);
     ScrollBox->viewport()->setAutoFillBackground(false);
 
     cbAsk = new QCheckBox(QStringLiteral("Don't ask again."), this);
@@ -159,12 +158,11 @@ TMsgDialog::TMsgDialog(QWidget* owner)
     connect(Timer, &QTimer::timeout, this, [this] { done(1); });
 }
 
-void TMsgDialog::paintEvent(QPaintEvent*)
-{
+void TMsgDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QColor navy(0x00, 0x00, 0x80);
     const QColor sky(0xA6, 0xCA, 0xF0);
-    painter.fillRect(rect(), QColor(0xF7, 0xF9, 0xFC));
+    painter.fillRect(rect(), palette().color(QPalette::Window));
 
     QLinearGradient top(0, 0, width(), 0);
     top.setColorAt(0, navy);
@@ -174,7 +172,8 @@ void TMsgDialog::paintEvent(QPaintEvent*)
     QLinearGradient right(0, topStrip, 0, height() - bottomBar);
     right.setColorAt(0, sky);
     right.setColorAt(1, QColor(0xC0, 0xDC, 0xC0));
-    painter.fillRect(QRect(width() - rightStrip, topStrip, rightStrip, height() - topStrip - bottomBar), right);
+    painter.fillRect(QRect(width() - rightStrip, topStrip, rightStrip, height() - topStrip - bottomBar),
+                     right);
 
     QLinearGradient bar(0, height() - bottomBar, 0, height());
     bar.setColorAt(0, QColor(0xE9, 0xEE, 0xF5));
@@ -184,14 +183,12 @@ void TMsgDialog::paintEvent(QPaintEvent*)
     painter.drawLine(0, height() - bottomBar, width(), height() - bottomBar);
 }
 
-QString GetSchemeSound(const QString& event)
-{
+QString GetSchemeSound(const QString& event) {
     const QString alias = event.section('\\', 0, 0);
     return platform::SoundThemeFile(alias);
 }
 
-void LoadSchemeSounds()
-{
+void LoadSchemeSounds() {
     const QString notification = GetSchemeSound(QStringLiteral("SystemNotification\\.Current"));
     SchemeSounds = {notification,
                     notification,
@@ -202,15 +199,13 @@ void LoadSchemeSounds()
                     GetSchemeSound(QStringLiteral("SystemExclamation\\.Current"))};
 }
 
-MsgDialogHook SetMsgDialogHook(MsgDialogHook hook)
-{
+MsgDialogHook SetMsgDialogHook(MsgDialogHook hook) {
     MsgDialogHook previous = std::move(dialogHook);
     dialogHook = std::move(hook);
     return previous;
 }
 
-QString WrapMsgText(const QString& text, int lineLength)
-{
+QString WrapMsgText(const QString& text, int lineLength) {
     const int n = lineLength;
     // A length below one could never consume the text.
     if (n < 1 || n >= text.size())
@@ -238,8 +233,8 @@ QString WrapMsgText(const QString& text, int lineLength)
 }
 
 int ExecuteMsgDialog(QWidget* owner, const QString& message, const QString& detail, const QString& caption,
-                     const QString& button1, const QString& button2, int type, bool& ask, const QPixmap& picture)
-{
+                     const QString& button1, const QString& button2, int type, bool& ask,
+                     const QPixmap& picture) {
     // On the heap: the owner may go away while the dialog waits, and takes the dialog with it.
     QPointer<TMsgDialog> guard = new TMsgDialog(owner);
     TMsgDialog& dialog = *guard;
@@ -266,9 +261,10 @@ int ExecuteMsgDialog(QWidget* owner, const QString& message, const QString& deta
 
     const TypeEntry entry = EntryFor(type);
     const qreal ratio = owner ? owner->devicePixelRatioF() : qApp->devicePixelRatio();
-    dialog.Image->setPixmap(entry.picture >= 0 ? MsgPicture(MsgImageSet, entry.picture, ratio)
-                                               : picture.scaled(QSize(56, 56) * picture.devicePixelRatio(),
-                                                                Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    dialog.Image->setPixmap(entry.picture >= 0
+                                ? MsgPicture(MsgImageSet, entry.picture, ratio)
+                                : picture.scaled(QSize(56, 56) * picture.devicePixelRatio(),
+                                                 Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
     if (QScreen* screen = QGuiApplication::primaryScreen())
         dialog.move(screen->availableGeometry().center() - dialog.rect().center());
@@ -287,27 +283,23 @@ int ExecuteMsgDialog(QWidget* owner, const QString& message, const QString& deta
 }
 
 int ShowMsg(QWidget* owner, const QString& message, const QString& caption, const QString& button1,
-            const QString& button2, int type)
-{
+            const QString& button2, int type) {
     bool ask = false;
     return ExecuteMsgDialog(owner, message, QString(), caption, button1, button2, type, ask);
 }
 
 int ShowMsgDetail(QWidget* owner, const QString& message, const QString& detail, const QString& caption,
-                  const QString& button1, const QString& button2, int type)
-{
+                  const QString& button1, const QString& button2, int type) {
     bool ask = false;
     return ExecuteMsgDialog(owner, message, detail, caption, button1, button2, type, ask);
 }
 
 int ShowMsgAsk(QWidget* owner, const QString& message, const QString& detail, const QString& caption,
-               const QString& button1, const QString& button2, int type, bool& ask, const QPixmap& picture)
-{
+               const QString& button1, const QString& button2, int type, bool& ask, const QPixmap& picture) {
     return ExecuteMsgDialog(owner, message, detail, caption, button1, button2, type, ask, picture);
 }
 
-void InstallMessageDialogSink()
-{
+void InstallMessageDialogSink() {
     platform::SetMessageHandler([](const platform::MessageRequest& r) {
         bool ask = false;
         return ExecuteMsgDialog(nullptr, r.message, r.detail, r.caption, r.button1, r.button2, r.type, ask);

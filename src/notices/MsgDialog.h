@@ -48,7 +48,8 @@ protected:
 using MsgDialogHook = std::function<int(TMsgDialog& dialog)>;
 MsgDialogHook SetMsgDialogHook(MsgDialogHook hook);
 
-// Inserts break opportunities so that a word-wrapping label can break every line within lineLength characters.
+// Inserts break opportunities so that a word-wrapping label can break every line within lineLength
+// characters.
 QString WrapMsgText(const QString& text, int lineLength);
 
 // 1 when the first button closed the dialog or the time-out fired, 2 for the second button or the title bar.

@@ -14,8 +14,7 @@ struct Palette {
     QColor dark;
 };
 
-Palette ColoursFor(int index)
-{
+Palette ColoursFor(int index) {
     switch (index) {
     case 1:
     case 2:
@@ -29,8 +28,7 @@ Palette ColoursFor(int index)
     }
 }
 
-QBrush Fill(int set, const Palette& p, const QRectF& r)
-{
+QBrush Fill(int set, const Palette& p, const QRectF& r) {
     if (set == 0)
         return p.dark;
     QLinearGradient g(r.topLeft(), r.bottomLeft());
@@ -39,8 +37,7 @@ QBrush Fill(int set, const Palette& p, const QRectF& r)
     return g;
 }
 
-void Gloss(QPainter& painter, const QPainterPath& shape, const QRectF& r)
-{
+void Gloss(QPainter& painter, const QPainterPath& shape, const QRectF& r) {
     QLinearGradient shine(r.topLeft(), QPointF(r.left(), r.center().y()));
     shine.setColorAt(0, QColor(255, 255, 255, 170));
     shine.setColorAt(1, QColor(255, 255, 255, 0));
@@ -48,13 +45,12 @@ void Gloss(QPainter& painter, const QPainterPath& shape, const QRectF& r)
     painter.setClipPath(shape);
     painter.setPen(Qt::NoPen);
     painter.setBrush(shine);
-    painter.drawEllipse(QRectF(r.left() - r.width() * 0.2, r.top() - r.height() * 0.55, r.width() * 1.4,
-                               r.height()));
+    painter.drawEllipse(
+        QRectF(r.left() - r.width() * 0.2, r.top() - r.height() * 0.55, r.width() * 1.4, r.height()));
     painter.restore();
 }
 
-void Shadow(QPainter& painter, const QPainterPath& shape)
-{
+void Shadow(QPainter& painter, const QPainterPath& shape) {
     painter.save();
     painter.translate(1.5, 2.0);
     painter.setPen(Qt::NoPen);
@@ -63,8 +59,7 @@ void Shadow(QPainter& painter, const QPainterPath& shape)
     painter.restore();
 }
 
-void DrawGlyph(QPainter& painter, const QRectF& r, const QString& glyph, const QColor& colour, qreal scale)
-{
+void DrawGlyph(QPainter& painter, const QRectF& r, const QString& glyph, const QColor& colour, qreal scale) {
     QFont font(QStringLiteral("DejaVu Serif"));
     font.setBold(true);
     font.setPixelSize(int(r.height() * scale));
@@ -73,15 +68,13 @@ void DrawGlyph(QPainter& painter, const QRectF& r, const QString& glyph, const Q
     painter.drawText(r, Qt::AlignCenter, glyph);
 }
 
-QPainterPath Circle(const QRectF& r)
-{
+QPainterPath Circle(const QRectF& r) {
     QPainterPath path;
     path.addEllipse(r);
     return path;
 }
 
-QPainterPath Triangle(const QRectF& r)
-{
+QPainterPath Triangle(const QRectF& r) {
     QPainterPath path;
     const qreal radius = 5;
     path.moveTo(r.center().x(), r.top());
@@ -91,8 +84,7 @@ QPainterPath Triangle(const QRectF& r)
     return path;
 }
 
-QPainterPath Octagon(const QRectF& r)
-{
+QPainterPath Octagon(const QRectF& r) {
     QPainterPath path;
     const qreal c = r.width() * 0.29;
     path.moveTo(r.left() + c, r.top());
@@ -107,8 +99,7 @@ QPainterPath Octagon(const QRectF& r)
     return path;
 }
 
-void DrawWindow(QPainter& painter, int set, const QRectF& r)
-{
+void DrawWindow(QPainter& painter, int set, const QRectF& r) {
     QPainterPath frame;
     frame.addRoundedRect(r.adjusted(2, 6, -2, -6), 5, 5);
     Shadow(painter, frame);
@@ -116,7 +107,8 @@ void DrawWindow(QPainter& painter, int set, const QRectF& r)
     painter.setPen(QPen(p.dark.darker(130), 1.5));
     painter.setBrush(QColor(0xFB, 0xFC, 0xFE));
     painter.drawPath(frame);
-    const QRectF bar(frame.boundingRect().left(), frame.boundingRect().top(), frame.boundingRect().width(), 11);
+    const QRectF bar(frame.boundingRect().left(), frame.boundingRect().top(), frame.boundingRect().width(),
+                     11);
     QPainterPath title;
     title.addRoundedRect(bar, 5, 5);
     title.addRect(bar.adjusted(0, 6, 0, 0));
@@ -128,14 +120,14 @@ void DrawWindow(QPainter& painter, int set, const QRectF& r)
         painter.drawEllipse(QPointF(bar.right() - 7 - i * 7, bar.center().y()), 2.2, 2.2);
     painter.setBrush(p.dark.lighter(150));
     for (int i = 0; i < 3; ++i)
-        painter.drawRoundedRect(QRectF(r.left() + 9, r.top() + 24 + i * 7, r.width() - 18 - i * 9, 3), 1.5, 1.5);
+        painter.drawRoundedRect(QRectF(r.left() + 9, r.top() + 24 + i * 7, r.width() - 18 - i * 9, 3), 1.5,
+                                1.5);
     painter.setPen(QPen(p.dark.darker(130), 1.5));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(frame);
 }
 
-void DrawBadge(QPainter& painter, int set, int index, const QRectF& r)
-{
+void DrawBadge(QPainter& painter, int set, int index, const QRectF& r) {
     const Palette p = ColoursFor(index);
     QPainterPath shape = index == 3 ? Triangle(r) : index == 4 ? Octagon(r) : Circle(r);
     Shadow(painter, shape);
@@ -153,8 +145,8 @@ void DrawBadge(QPainter& painter, int set, int index, const QRectF& r)
         DrawGlyph(painter, r.adjusted(0, 1, 0, 0), QStringLiteral("i"), Qt::white, 0.72);
         break;
     case 3:
-        DrawGlyph(painter, r.adjusted(0, r.height() * 0.2, 0, 0), QStringLiteral("!"), QColor(0x3A, 0x2A, 0x00),
-                  0.62);
+        DrawGlyph(painter, r.adjusted(0, r.height() * 0.2, 0, 0), QStringLiteral("!"),
+                  QColor(0x3A, 0x2A, 0x00), 0.62);
         break;
     case 4: {
         // A lightning bolt on the stop sign.
@@ -179,8 +171,7 @@ void DrawBadge(QPainter& painter, int set, int index, const QRectF& r)
 
 } // namespace
 
-QPixmap MsgPicture(int set, int index, qreal devicePixelRatio)
-{
+QPixmap MsgPicture(int set, int index, qreal devicePixelRatio) {
     QPixmap pixmap(QSize(side, side) * devicePixelRatio);
     pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);

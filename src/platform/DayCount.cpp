@@ -10,16 +10,14 @@ constexpr double msPerDay = 86400000.0;
 
 } // namespace
 
-double ToDayCount(const QDateTime& value)
-{
+double ToDayCount(const QDateTime& value) {
     const double days = double(epoch.daysTo(value.date()));
     const double fraction = value.time().msecsSinceStartOfDay() / msPerDay;
     // Before the epoch the fraction counts away from zero, as the day-count convention has it.
     return days < 0 ? days - fraction : days + fraction;
 }
 
-QDateTime FromDayCount(double days, Qt::TimeSpec spec)
-{
+QDateTime FromDayCount(double days, Qt::TimeSpec spec) {
     if (!std::isfinite(days) || std::fabs(days) > 3.0e6)
         return QDateTime();
     const double whole = std::trunc(days);

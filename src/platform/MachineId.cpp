@@ -4,8 +4,7 @@
 
 namespace platform {
 
-QString GetMachineId()
-{
+QString GetMachineId() {
     const auto interfaces = QNetworkInterface::allInterfaces();
     for (const QNetworkInterface& ni : interfaces) {
         const auto flags = ni.flags();

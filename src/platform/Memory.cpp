@@ -4,6 +4,8 @@
 
 namespace platform {
 
-void TrimWorkingSet() { malloc_trim(0); }
+void TrimWorkingSet() {
+    malloc_trim(0);
+}
 
 } // namespace platform

@@ -7,8 +7,7 @@ namespace {
 
 MessageHandler messageHandler;
 
-int WriteToStandardError(const MessageRequest& request)
-{
+int WriteToStandardError(const MessageRequest& request) {
     QString text = request.caption + QStringLiteral(": ") + request.message;
     if (!request.detail.isEmpty())
         text += QStringLiteral(" (") + request.detail + ')';
@@ -18,13 +17,11 @@ int WriteToStandardError(const MessageRequest& request)
 
 } // namespace
 
-int ShowMessage(const MessageRequest& request)
-{
+int ShowMessage(const MessageRequest& request) {
     return messageHandler ? messageHandler(request) : WriteToStandardError(request);
 }
 
-MessageHandler SetMessageHandler(MessageHandler handler)
-{
+MessageHandler SetMessageHandler(MessageHandler handler) {
     MessageHandler previous = std::move(messageHandler);
     messageHandler = std::move(handler);
     return previous;

@@ -9,15 +9,13 @@ namespace {
 
 QString programPathOverride;
 
-QString WithSeparator(QString folder)
-{
+QString WithSeparator(QString folder) {
     if (!folder.endsWith('/'))
         folder += '/';
     return folder;
 }
 
-QString ExecutablePath()
-{
+QString ExecutablePath() {
     if (QCoreApplication::instance())
         return QCoreApplication::applicationFilePath();
     return QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
@@ -25,25 +23,24 @@ QString ExecutablePath()
 
 } // namespace
 
-QString ProgramPath()
-{
+QString ProgramPath() {
     if (!programPathOverride.isEmpty())
         return programPathOverride;
     return WithSeparator(QFileInfo(ExecutablePath()).absolutePath());
 }
 
-QString ProfilePath()
-{
+QString ProfilePath() {
     QString base = qEnvironmentVariable("XDG_DATA_HOME");
     if (base.isEmpty() || !QDir::isAbsolutePath(base))
         base = QDir::homePath() + QStringLiteral("/.local/share");
     return WithSeparator(base) + QStringLiteral("Nimbrel/");
 }
 
-QString ExecutableName() { return QFileInfo(ExecutablePath()).fileName(); }
+QString ExecutableName() {
+    return QFileInfo(ExecutablePath()).fileName();
+}
 
-void SetProgramPath(const QString& folder)
-{
+void SetProgramPath(const QString& folder) {
     programPathOverride = folder.isEmpty() ? QString() : WithSeparator(folder);
 }
 

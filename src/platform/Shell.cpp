@@ -9,8 +9,7 @@ namespace {
 ShellOpenHandler openHandler;
 }
 
-int ShellOpen(const QString& target)
-{
+int ShellOpen(const QString& target) {
     if (openHandler)
         return openHandler(target);
     if (target.isEmpty())
@@ -19,6 +18,8 @@ int ShellOpen(const QString& target)
     return QDesktopServices::openUrl(url) ? 42 : 2;
 }
 
-void SetShellOpenHandler(ShellOpenHandler handler) { openHandler = std::move(handler); }
+void SetShellOpenHandler(ShellOpenHandler handler) {
+    openHandler = std::move(handler);
+}
 
 } // namespace platform

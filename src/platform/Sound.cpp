@@ -12,8 +12,7 @@ SoundHandler soundHandler;
 // One id for every sound, so that StopSounds cancels them all at once.
 constexpr uint32_t soundId = 1;
 
-ca_context* Context()
-{
+ca_context* Context() {
     static ca_context* context = [] {
         ca_context* c = nullptr;
         if (ca_context_create(&c) != CA_SUCCESS)
@@ -25,8 +24,7 @@ ca_context* Context()
     return context;
 }
 
-void Play(const char* property, const QString& value)
-{
+void Play(const char* property, const QString& value) {
     if (ca_context* c = Context()) {
         const QByteArray bytes = value.toUtf8();
         ca_context_play(c, soundId, property, bytes.constData(), nullptr);
@@ -35,8 +33,7 @@ void Play(const char* property, const QString& value)
 
 } // namespace
 
-QString SoundEventForAlias(const QString& alias)
-{
+QString SoundEventForAlias(const QString& alias) {
     const QString a = alias.toLower();
     if (a == QLatin1String("systemexclamation"))
         return QStringLiteral("dialog-warning");
@@ -49,8 +46,7 @@ QString SoundEventForAlias(const QString& alias)
     return QStringLiteral("message");
 }
 
-QString SoundThemeFile(const QString& alias)
-{
+QString SoundThemeFile(const QString& alias) {
     QStringList names{SoundEventForAlias(alias)};
     if (names.first() == QLatin1String("dialog-question"))
         names << QStringLiteral("window-question");
@@ -65,8 +61,7 @@ QString SoundThemeFile(const QString& alias)
     return {};
 }
 
-void PlaySoundFile(const QString& path)
-{
+void PlaySoundFile(const QString& path) {
     if (soundHandler) {
         soundHandler({SoundRequest::File, path});
         return;
@@ -75,8 +70,7 @@ void PlaySoundFile(const QString& path)
         Play(CA_PROP_MEDIA_FILENAME, path);
 }
 
-void PlaySoundAlias(const QString& alias)
-{
+void PlaySoundAlias(const QString& alias) {
     if (soundHandler) {
         soundHandler({SoundRequest::Alias, alias});
         return;
@@ -84,14 +78,15 @@ void PlaySoundAlias(const QString& alias)
     Play(CA_PROP_EVENT_ID, SoundEventForAlias(alias));
 }
 
-void StopSounds()
-{
+void StopSounds() {
     if (soundHandler)
         return;
     if (ca_context* c = Context())
         ca_context_cancel(c, soundId);
 }
 
-void SetSoundHandler(SoundHandler handler) { soundHandler = std::move(handler); }
+void SetSoundHandler(SoundHandler handler) {
+    soundHandler = std::move(handler);
+}
 
 } // namespace platform

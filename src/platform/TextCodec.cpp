@@ -14,15 +14,13 @@ constexpr std::array<char16_t, 32> high1252 = {
 
 } // namespace
 
-bool IsValidUtf8(const QByteArray& bytes)
-{
+bool IsValidUtf8(const QByteArray& bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
     return !decoder.hasError();
 }
 
-QString DecodeWindows1252(const QByteArray& bytes)
-{
+QString DecodeWindows1252(const QByteArray& bytes) {
     QString text;
     text.reserve(bytes.size());
     for (char c : bytes) {
@@ -32,8 +30,7 @@ QString DecodeWindows1252(const QByteArray& bytes)
     return text;
 }
 
-QByteArray EncodeWindows1252(const QString& text)
-{
+QByteArray EncodeWindows1252(const QString& text) {
     QByteArray bytes;
     bytes.reserve(text.size());
     for (QChar ch : text) {
@@ -54,8 +51,7 @@ QByteArray EncodeWindows1252(const QString& text)
     return bytes;
 }
 
-QString DecodeUtf8OrWindows1252(const QByteArray& bytes)
-{
+QString DecodeUtf8OrWindows1252(const QByteArray& bytes) {
     if (!IsValidUtf8(bytes))
         return DecodeWindows1252(bytes);
     QByteArray body = bytes;
@@ -64,8 +60,7 @@ QString DecodeUtf8OrWindows1252(const QByteArray& bytes)
     return QString::fromUtf8(body);
 }
 
-QString DecodeDeclared(const QByteArray& bytes, const QString& encoding)
-{
+QString DecodeDeclared(const QByteArray& bytes, const QString& encoding) {
     const QString name = encoding.trimmed().toLower();
     if (name == QLatin1String("utf-8") || name == QLatin1String("utf8"))
         return DecodeUtf8OrWindows1252(bytes);

@@ -15,8 +15,8 @@ QByteArray EncodeWindows1252(const QString& text);
 // UTF-8 when the bytes are valid UTF-8 (a leading byte-order mark is dropped), else Windows-1252.
 QString DecodeUtf8OrWindows1252(const QByteArray& bytes);
 
-// Decodes by a declared encoding name: UTF-8, ISO-8859-1 / Latin-1, Windows-1252 / US-ASCII (case-insensitive).
-// An unknown or empty name falls back to DecodeUtf8OrWindows1252.
+// Decodes by a declared encoding name: UTF-8, ISO-8859-1 / Latin-1, Windows-1252 / US-ASCII
+// (case-insensitive). An unknown or empty name falls back to DecodeUtf8OrWindows1252.
 QString DecodeDeclared(const QByteArray& bytes, const QString& encoding);
 
 } // namespace platform

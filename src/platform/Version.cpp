@@ -2,14 +2,12 @@
 
 namespace platform {
 
-bool GetVersionNumbers(VersionNumbers& numbers)
-{
+bool GetVersionNumbers(VersionNumbers& numbers) {
     numbers = {NIMBREL_VERSION_MAJOR, NIMBREL_VERSION_MINOR, NIMBREL_VERSION_PATCH, NIMBREL_VERSION_TWEAK};
     return true;
 }
 
-QString VersionText(const VersionNumbers& n)
-{
+QString VersionText(const VersionNumbers& n) {
     return QStringLiteral("%1.%2.%3.%4").arg(n.major).arg(n.minor).arg(n.release).arg(n.build);
 }
 

@@ -17,9 +17,9 @@ namespace {
 std::atomic<int> sequence{0};
 QHash<int, QString> atomFiles;
 
-// Field 22 of /proc/<pid>/stat: the start time, which tells a live process from a later one that reused its id.
-QString ProcessStartTime(qint64 pid)
-{
+// Field 22 of /proc/<pid>/stat: the start time, which tells a live process from a later one that reused its
+// id.
+QString ProcessStartTime(qint64 pid) {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!stat.open(QIODevice::ReadOnly))
         return {};
@@ -31,10 +31,11 @@ QString ProcessStartTime(qint64 pid)
     return fields.size() > 19 ? QString::fromLatin1(fields.at(19)) : QString();
 }
 
-QString OwnerStamp() { return QStringLiteral("%1 %2").arg(getpid()).arg(ProcessStartTime(getpid())); }
+QString OwnerStamp() {
+    return QStringLiteral("%1 %2").arg(getpid()).arg(ProcessStartTime(getpid()));
+}
 
-bool OwnerAlive(const QString& stamp)
-{
+bool OwnerAlive(const QString& stamp) {
     const QStringList parts = stamp.split(' ');
     bool ok = false;
     const qint64 pid = parts.value(0).toLongLong(&ok);
@@ -45,15 +46,13 @@ bool OwnerAlive(const QString& stamp)
     return parts.size() < 2 || parts.at(1) == ProcessStartTime(pid);
 }
 
-QString Subfolder(const QString& name)
-{
+QString Subfolder(const QString& name) {
     const QString path = RegistryFolder() + name + '/';
     QDir().mkpath(path);
     return path;
 }
 
-bool WriteLines(const QString& path, const QStringList& lines)
-{
+bool WriteLines(const QString& path, const QStringList& lines) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -61,8 +60,7 @@ bool WriteLines(const QString& path, const QStringList& lines)
     return file.commit();
 }
 
-QStringList ReadLines(const QString& path)
-{
+QStringList ReadLines(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -70,8 +68,7 @@ QStringList ReadLines(const QString& path)
 }
 
 // Reads every live record of a folder; records of ended processes are removed on the way.
-template <typename Visit> bool AnyLiveRecord(const QString& folder, Visit visit)
-{
+template <typename Visit> bool AnyLiveRecord(const QString& folder, Visit visit) {
     const QDir dir(folder);
     const auto entries = dir.entryList(QDir::Files);
     for (const QString& entry : entries) {
@@ -89,15 +86,13 @@ template <typename Visit> bool AnyLiveRecord(const QString& folder, Visit visit)
     return false;
 }
 
-QString AtomKey(const QString& name)
-{
+QString AtomKey(const QString& name) {
     return QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
 } // namespace
 
-QString RegistryFolder()
-{
+QString RegistryFolder() {
     QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (base.isEmpty() || !QDir(base).exists())
         base = QDir::tempPath() + QStringLiteral("/nimbrel-%1").arg(getuid());
@@ -107,32 +102,32 @@ QString RegistryFolder()
 WindowRecord::WindowRecord(const QString& className, const QString& caption)
     : className_(className)
     , caption_(caption)
-    , path_(Subfolder(QStringLiteral("windows")) + QStringLiteral("%1-%2").arg(getpid()).arg(++sequence))
-{
+    , path_(Subfolder(QStringLiteral("windows")) + QStringLiteral("%1-%2").arg(getpid()).arg(++sequence)) {
     Write();
 }
 
-WindowRecord::~WindowRecord() { QFile::remove(path_); }
+WindowRecord::~WindowRecord() {
+    QFile::remove(path_);
+}
 
-void WindowRecord::SetCaption(const QString& caption)
-{
+void WindowRecord::SetCaption(const QString& caption) {
     if (caption == caption_)
         return;
     caption_ = caption;
     Write();
 }
 
-void WindowRecord::Write() { WriteLines(path_, {OwnerStamp(), className_, caption_}); }
+void WindowRecord::Write() {
+    WriteLines(path_, {OwnerStamp(), className_, caption_});
+}
 
-bool FindWindow(const QString& className, const QString& caption)
-{
+bool FindWindow(const QString& className, const QString& caption) {
     return AnyLiveRecord(Subfolder(QStringLiteral("windows")), [&](const QStringList& lines) {
         return lines.value(1) == className && lines.value(2) == caption;
     });
 }
 
-int FindAtom(const QString& name)
-{
+int FindAtom(const QString& name) {
     const QString key = AtomKey(name);
     int found = 0;
     AnyLiveRecord(Subfolder(QStringLiteral("atoms")), [&](const QStringList& lines) {
@@ -144,8 +139,7 @@ int FindAtom(const QString& name)
     return found;
 }
 
-int AddAtom(const QString& name)
-{
+int AddAtom(const QString& name) {
     const int atom = int(qHash(AtomKey(name)) & 0x3FFF) + 0xC000;
     const QString path = Subfolder(QStringLiteral("atoms")) + AtomKey(name) + '-' + QString::number(getpid());
     if (!WriteLines(path, {OwnerStamp(), name}))
@@ -154,8 +148,7 @@ int AddAtom(const QString& name)
     return atom;
 }
 
-void DeleteAtom(int atom)
-{
+void DeleteAtom(int atom) {
     const QString path = atomFiles.take(atom);
     if (!path.isEmpty())
         QFile::remove(path);

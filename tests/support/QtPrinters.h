@@ -7,13 +7,15 @@
 #include <QStringList>
 #include <ostream>
 
-inline void PrintTo(const QString& value, std::ostream* os) { *os << '"' << value.toStdString() << '"'; }
-inline void PrintTo(const QByteArray& value, std::ostream* os) { *os << '"' << value.toStdString() << '"'; }
-inline void PrintTo(const QStringList& value, std::ostream* os)
-{
+inline void PrintTo(const QString& value, std::ostream* os) {
+    *os << '"' << value.toStdString() << '"';
+}
+inline void PrintTo(const QByteArray& value, std::ostream* os) {
+    *os << '"' << value.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& value, std::ostream* os) {
     *os << '[' << value.join(QStringLiteral(", ")).toStdString() << ']';
 }
-inline void PrintTo(const QDateTime& value, std::ostream* os)
-{
+inline void PrintTo(const QDateTime& value, std::ostream* os) {
     *os << value.toString(Qt::ISODateWithMs).toStdString();
 }

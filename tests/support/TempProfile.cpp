@@ -6,8 +6,7 @@
 
 TempProfile::TempProfile()
     : oldData_(qgetenv("XDG_DATA_HOME"))
-    , oldRuntime_(qgetenv("XDG_RUNTIME_DIR"))
-{
+    , oldRuntime_(qgetenv("XDG_RUNTIME_DIR")) {
     QDir().mkpath(Root() + "data");
     QDir().mkpath(Runtime());
     QFile::setPermissions(Runtime(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -15,24 +14,23 @@ TempProfile::TempProfile()
     qputenv("XDG_RUNTIME_DIR", Runtime().toUtf8());
 }
 
-TempProfile::~TempProfile()
-{
+TempProfile::~TempProfile() {
     qputenv("XDG_DATA_HOME", oldData_);
     qputenv("XDG_RUNTIME_DIR", oldRuntime_);
 }
 
-QString TempProfile::Profile() const { return Root() + "data/Nimbrel/"; }
+QString TempProfile::Profile() const {
+    return Root() + "data/Nimbrel/";
+}
 
-void TempProfile::WriteFile(const QString& path, const QByteArray& bytes)
-{
+void TempProfile::WriteFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
 }
 
-QByteArray TempProfile::ReadFile(const QString& path)
-{
+QByteArray TempProfile::ReadFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

@@ -16,8 +16,7 @@ namespace {
 // Starts real copies of the program inside a private profile and runtime folder.
 class RealProcesses : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         for (auto& p : processes) {
             if (p->state() != QProcess::NotRunning) {
                 p->kill();
@@ -26,8 +25,7 @@ protected:
         }
     }
 
-    QProcess* Start()
-    {
+    QProcess* Start() {
         auto process = std::make_unique<QProcess>();
         process->setProgram(QStringLiteral(NIMBREL_BIN_DIR "/nimbrel"));
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -38,8 +36,7 @@ protected:
     }
 
     // The path of the window record a running program wrote for its main window.
-    QString WaitForWindowRecord(qint64 pid)
-    {
+    QString WaitForWindowRecord(qint64 pid) {
         const QDir dir(platform::RegistryFolder() + "windows");
         QString found;
         [[maybe_unused]] const bool seen = QTest::qWaitFor(
@@ -54,8 +51,7 @@ protected:
     }
 
     // Sets the caption the way the program does at its first current-conditions display.
-    static void SetCaption(const QString& record, const QString& caption)
-    {
+    static void SetCaption(const QString& record, const QString& caption) {
         QStringList lines = QString::fromUtf8(TempProfile::ReadFile(record)).split('\n');
         lines[2] = caption;
         TempProfile::WriteFile(record, lines.join('\n').toUtf8());
@@ -69,8 +65,7 @@ protected:
 
 } // namespace
 
-TEST_F(RealProcesses, SecondStartEndsAtOnceWhileTheFirstShowsWeather)
-{
+TEST_F(RealProcesses, SecondStartEndsAtOnceWhileTheFirstShowsWeather) {
     QProcess* first = Start();
     const QString record = WaitForWindowRecord(first->processId());
     ASSERT_FALSE(record.isEmpty());
@@ -89,8 +84,7 @@ TEST_F(RealProcesses, SecondStartEndsAtOnceWhileTheFirstShowsWeather)
     EXPECT_TRUE(StaysRunning(first, 500));
 }
 
-TEST_F(RealProcesses, SecondStartRunsWhileTheFirstIsStillCaptionedWxForm)
-{
+TEST_F(RealProcesses, SecondStartRunsWhileTheFirstIsStillCaptionedWxForm) {
     QProcess* first = Start();
     ASSERT_FALSE(WaitForWindowRecord(first->processId()).isEmpty());
     QProcess* second = Start();
@@ -99,8 +93,7 @@ TEST_F(RealProcesses, SecondStartRunsWhileTheFirstIsStillCaptionedWxForm)
     EXPECT_TRUE(StaysRunning(first, 10));
 }
 
-TEST_F(RealProcesses, AnotherVersionOrAMissingAtomDoesNotBlock)
-{
+TEST_F(RealProcesses, AnotherVersionOrAMissingAtomDoesNotBlock) {
     // This test process poses as a running instance of another version.
     platform::WindowRecord window("TWxForm", "Weather");
     const int atom = platform::AddAtom(BuildApplicationId().section(' ', 0, 0) + " 1.4.0.0");
@@ -110,8 +103,7 @@ TEST_F(RealProcesses, AnotherVersionOrAMissingAtomDoesNotBlock)
     platform::DeleteAtom(atom);
 }
 
-TEST_F(RealProcesses, StaleRecordsOfAnEndedInstanceNeverBlock)
-{
+TEST_F(RealProcesses, StaleRecordsOfAnEndedInstanceNeverBlock) {
     QProcess* crashed = Start();
     const QString record = WaitForWindowRecord(crashed->processId());
     ASSERT_FALSE(record.isEmpty());
@@ -125,8 +117,7 @@ TEST_F(RealProcesses, StaleRecordsOfAnEndedInstanceNeverBlock)
     EXPECT_TRUE(StaysRunning(next, 300));
 }
 
-TEST_F(RealProcesses, EndOfSessionSavesTheConfigurationAndCleansTheCache)
-{
+TEST_F(RealProcesses, EndOfSessionSavesTheConfigurationAndCleansTheCache) {
     const QString cache = home.Profile() + "Cache/";
     QProcess* program = Start();
     ASSERT_FALSE(WaitForWindowRecord(program->processId()).isEmpty());

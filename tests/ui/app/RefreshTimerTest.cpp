@@ -4,8 +4,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-TEST(RefreshTimer, FirstEnableTicksAtOnce)
-{
+TEST(RefreshTimer, FirstEnableTicksAtOnce) {
     RefreshTimer timer;
     int ticks = 0;
     timer.OnTimer = [&] { ++ticks; };
@@ -15,8 +14,7 @@ TEST(RefreshTimer, FirstEnableTicksAtOnce)
     EXPECT_GT(timer.RemainingTime(), 50000);
 }
 
-TEST(RefreshTimer, ReEnablingAfterTheIntervalRanOutTicksAtOnce)
-{
+TEST(RefreshTimer, ReEnablingAfterTheIntervalRanOutTicksAtOnce) {
     RefreshTimer timer;
     int ticks = 0;
     timer.OnTimer = [&] { ++ticks; };
@@ -37,8 +35,7 @@ TEST(RefreshTimer, ReEnablingAfterTheIntervalRanOutTicksAtOnce)
     EXPECT_GT(timer.RemainingTime(), 50000);
 }
 
-TEST(RefreshTimer, ANewIntervalCountsFromTheLastTick)
-{
+TEST(RefreshTimer, ANewIntervalCountsFromTheLastTick) {
     RefreshTimer timer;
     int ticks = 0;
     timer.OnTimer = [&] { ++ticks; };
@@ -51,8 +48,7 @@ TEST(RefreshTimer, ANewIntervalCountsFromTheLastTick)
     EXPECT_GE(timer.RemainingTime(), 700);
 }
 
-TEST(RefreshTimer, ATickNeverOverlapsItselfInsideANestedLoop)
-{
+TEST(RefreshTimer, ATickNeverOverlapsItselfInsideANestedLoop) {
     RefreshTimer timer;
     int ticks = 0;
     int depth = 0;
@@ -69,8 +65,7 @@ TEST(RefreshTimer, ATickNeverOverlapsItselfInsideANestedLoop)
     EXPECT_EQ(deepest, 1);
 }
 
-TEST(RefreshTimer, DeletedInsideItsOwnTickIsNoCrash)
-{
+TEST(RefreshTimer, DeletedInsideItsOwnTickIsNoCrash) {
     auto* timer = new RefreshTimer;
     bool ran = false;
     timer->OnTimer = [&] {

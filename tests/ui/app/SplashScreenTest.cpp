@@ -9,8 +9,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-TEST(SplashScreen, StartsWithOneLogoAndTheButtonsHidden)
-{
+TEST(SplashScreen, StartsWithOneLogoAndTheButtonsHidden) {
     TSplashScreen splash;
     EXPECT_EQ(splash.size(), QSize(500, 320));
     EXPECT_EQ(splash.iLogo1->x(), 384);
@@ -26,8 +25,7 @@ TEST(SplashScreen, StartsWithOneLogoAndTheButtonsHidden)
     EXPECT_TRUE(splash.findChild<QLabel*>("glVersion"));
 }
 
-TEST(SplashScreen, LogosSlideInThenTheWindowClosesAfterSixSeconds)
-{
+TEST(SplashScreen, LogosSlideInThenTheWindowClosesAfterSixSeconds) {
     TSplashScreen splash;
     QSignalSpy rejected(&splash, &QDialog::rejected);
     splash.show();
@@ -53,8 +51,7 @@ TEST(SplashScreen, LogosSlideInThenTheWindowClosesAfterSixSeconds)
     EXPECT_TRUE(splash.iLogo3->isHidden());
 }
 
-TEST(SplashScreen, RestartStartsAStoppedTimerWithoutTickingAtOnce)
-{
+TEST(SplashScreen, RestartStartsAStoppedTimerWithoutTickingAtOnce) {
     TSplashScreen splash;
     splash.Timer->setInterval(6000);
     splash.Restart();
@@ -65,8 +62,7 @@ TEST(SplashScreen, RestartStartsAStoppedTimerWithoutTickingAtOnce)
     EXPECT_LE(splash.Timer->remainingTime(), before);
 }
 
-TEST(SplashScreen, RoundedCornersMaskTheWindow)
-{
+TEST(SplashScreen, RoundedCornersMaskTheWindow) {
     TSplashScreen splash;
     EXPECT_TRUE(splash.RoundCorners());
     EXPECT_EQ(splash.Radius(), 48);
@@ -80,8 +76,7 @@ TEST(SplashScreen, RoundedCornersMaskTheWindow)
     EXPECT_FALSE(splash.mask().contains(QPoint(10, 10)));
 }
 
-TEST(SplashScreen, LogosOpenTheServicesWebSites)
-{
+TEST(SplashScreen, LogosOpenTheServicesWebSites) {
     QStringList opened;
     platform::SetShellOpenHandler([&](const QString& url) {
         opened << url;
@@ -100,8 +95,7 @@ TEST(SplashScreen, LogosOpenTheServicesWebSites)
     EXPECT_TRUE(opened[2].contains("weather.com"));
 }
 
-TEST(SplashScreen, AboutBoxButtonsAnswer)
-{
+TEST(SplashScreen, AboutBoxButtonsAnswer) {
     TSplashScreen about;
     about.btnClose->show();
     about.btnHelp->show();

@@ -20,16 +20,14 @@ protected:
 
 } // namespace
 
-TEST_F(StartupFiles, ProfilePathFollowsTheDataHome)
-{
+TEST_F(StartupFiles, ProfilePathFollowsTheDataHome) {
     EXPECT_EQ(platform::ProfilePath(), home.Profile());
     EXPECT_EQ(platform::ProgramPath(), home.Root() + "program/");
     qputenv("XDG_DATA_HOME", "relative/not/allowed");
     EXPECT_EQ(platform::ProfilePath(), QDir::homePath() + "/.local/share/Nimbrel/");
 }
 
-TEST_F(StartupFiles, SeedIsCopiedOnlyOnTheFirstStart)
-{
+TEST_F(StartupFiles, SeedIsCopiedOnlyOnTheFirstStart) {
     const QString name = ConfigurationFileName();
     EXPECT_TRUE(name.endsWith(".ini"));
     TempProfile::WriteFile(platform::ProgramPath() + name, "[Wx]\nNumDays=3\n");
@@ -42,22 +40,19 @@ TEST_F(StartupFiles, SeedIsCopiedOnlyOnTheFirstStart)
     EXPECT_EQ(TempProfile::ReadFile(platform::ProfilePath() + name), "[Wx]\nNumDays=7\n");
 }
 
-TEST_F(StartupFiles, MissingSeedLeavesNoFile)
-{
+TEST_F(StartupFiles, MissingSeedLeavesNoFile) {
     ASSERT_TRUE(EnsureProfileFolder());
     SeedConfiguration();
     EXPECT_FALSE(QFileInfo::exists(platform::ProfilePath() + ConfigurationFileName()));
 }
 
-TEST_F(StartupFiles, UncreatableProfileFolderIsReported)
-{
+TEST_F(StartupFiles, UncreatableProfileFolderIsReported) {
     QDir(home.Root() + "data").removeRecursively();
     TempProfile::WriteFile(home.Root() + "data", "a file where the data folder should be");
     EXPECT_FALSE(EnsureProfileFolder());
 }
 
-TEST_F(StartupFiles, CleanCacheKeepsOnlyTheStationIndex)
-{
+TEST_F(StartupFiles, CleanCacheKeepsOnlyTheStationIndex) {
     const QString cache = platform::ProfilePath() + "Cache/";
     for (const char* file : {"NWSCurrent.xml", "NWSStations.xml", ".hidden", "Images/frame1.gif",
                              "Images/frame2.gif", "Nested/keep.txt"})
@@ -77,14 +72,12 @@ TEST_F(StartupFiles, CleanCacheKeepsOnlyTheStationIndex)
     EXPECT_FALSE(QFileInfo::exists(platform::ProgramPath() + "Cache/Radar"));
 }
 
-TEST_F(StartupFiles, CleanCacheWithoutCacheFoldersIsHarmless)
-{
+TEST_F(StartupFiles, CleanCacheWithoutCacheFoldersIsHarmless) {
     CleanCache();
     EXPECT_FALSE(QFileInfo::exists(platform::ProfilePath() + "Cache/Images"));
 }
 
-TEST(ApplicationId, MachineIdAndVersion)
-{
+TEST(ApplicationId, MachineIdAndVersion) {
     const QString id = BuildApplicationId();
     EXPECT_TRUE(QRegularExpression("^[0-9A-F]{12} 1\\.5\\.0\\.4$").match(id).hasMatch()) << id.toStdString();
 }

@@ -1,7 +1,7 @@
+#include "app/WxForm.h"
 #include "app/RefreshTimer.h"
 #include "app/SplashScreen.h"
 #include "app/Startup.h"
-#include "app/WxForm.h"
 #include "data/IniFile.h"
 #include "notices/MsgDialog.h"
 #include "platform/Paths.h"
@@ -17,8 +17,7 @@ namespace {
 
 class MainWindow : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         previous = SetMsgDialogHook([this](TMsgDialog& d) {
             questions << d.windowTitle();
             intervals << d.Timer->interval();
@@ -38,8 +37,7 @@ protected:
 
 } // namespace
 
-TEST_F(MainWindow, RegistersAsWxFormUntilCaptionedWeather)
-{
+TEST_F(MainWindow, RegistersAsWxFormUntilCaptionedWeather) {
     TWxForm form;
     EXPECT_EQ(form.windowTitle(), "WxForm");
     EXPECT_TRUE(platform::FindWindow("TWxForm", "WxForm"));
@@ -48,8 +46,7 @@ TEST_F(MainWindow, RegistersAsWxFormUntilCaptionedWeather)
     EXPECT_TRUE(platform::FindWindow("TWxForm", "Weather"));
 }
 
-TEST_F(MainWindow, EmptyConfigurationGetsServicesPidAndFirstRunValues)
-{
+TEST_F(MainWindow, EmptyConfigurationGetsServicesPidAndFirstRunValues) {
     {
         TWxForm form;
         form.AfterConstruction();
@@ -67,11 +64,11 @@ TEST_F(MainWindow, EmptyConfigurationGetsServicesPidAndFirstRunValues)
     EXPECT_EQ(ini.ReadString("Wx", "AlRestore", ""), "0");
     EXPECT_FALSE(ini.ReadString("Wx", "URL", "").isEmpty());
     const QString pid = ini.ReadString("Options", "PID", "");
-    EXPECT_TRUE(QRegularExpression("^[0-9A-F]{12}&\\d+([.,]\\d+)?$").match(pid).hasMatch()) << pid.toStdString();
+    EXPECT_TRUE(QRegularExpression("^[0-9A-F]{12}&\\d+([.,]\\d+)?$").match(pid).hasMatch())
+        << pid.toStdString();
 }
 
-TEST_F(MainWindow, ExistingWxValuesAreKeptAndPidDateStaysWithTheFile)
-{
+TEST_F(MainWindow, ExistingWxValuesAreKeptAndPidDateStaysWithTheFile) {
     TempProfile::WriteFile(IniPath(), "[Wx]\nNumDays=3\nAlSound=0\n");
     QString firstPid;
     {
@@ -89,8 +86,7 @@ TEST_F(MainWindow, ExistingWxValuesAreKeptAndPidDateStaysWithTheFile)
     }
 }
 
-TEST_F(MainWindow, ClosingTheVisibleWindowAsksToMinimizeInstead)
-{
+TEST_F(MainWindow, ClosingTheVisibleWindowAsksToMinimizeInstead) {
     TWxForm form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -109,16 +105,14 @@ TEST_F(MainWindow, ClosingTheVisibleWindowAsksToMinimizeInstead)
     EXPECT_TRUE(form.ClosingFlag);
 }
 
-TEST_F(MainWindow, HiddenWindowOrEndOfSessionClosesWithoutAsking)
-{
+TEST_F(MainWindow, HiddenWindowOrEndOfSessionClosesWithoutAsking) {
     TWxForm form;
     form.EndSession();
     EXPECT_TRUE(form.ClosingFlag);
     EXPECT_TRUE(questions.isEmpty());
 }
 
-TEST_F(MainWindow, DestructionFlushesTheConfigurationAndCleansTheCache)
-{
+TEST_F(MainWindow, DestructionFlushesTheConfigurationAndCleansTheCache) {
     const QString cache = platform::ProfilePath() + "Cache/";
     TempProfile::WriteFile(cache + "NWSCurrent.xml", "x");
     TempProfile::WriteFile(cache + "NWSStations.xml", "x");
@@ -133,8 +127,7 @@ TEST_F(MainWindow, DestructionFlushesTheConfigurationAndCleansTheCache)
     EXPECT_FALSE(QFileInfo::exists(cache + "Images"));
 }
 
-TEST_F(MainWindow, FirstForecastRefreshWaitsForTheSplashThenShowsTheWindow)
-{
+TEST_F(MainWindow, FirstForecastRefreshWaitsForTheSplashThenShowsTheWindow) {
     TWxForm form;
     auto* splash = new TSplashScreen;
     QPointer<TSplashScreen> watch(splash);
@@ -146,8 +139,7 @@ TEST_F(MainWindow, FirstForecastRefreshWaitsForTheSplashThenShowsTheWindow)
     ASSERT_TRUE(QTest::qWaitFor([&] { return watch.isNull(); }, 1000));
 }
 
-TEST_F(MainWindow, StartingMinimizedKeepsTheWindowHidden)
-{
+TEST_F(MainWindow, StartingMinimizedKeepsTheWindowHidden) {
     TempProfile::WriteFile(IniPath(), "[Options]\nMinimize=1\n");
     TWxForm form;
     auto* splash = new TSplashScreen;

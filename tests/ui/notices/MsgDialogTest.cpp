@@ -23,9 +23,8 @@ protected:
         bool timerActive = false;
     };
 
-    void SetUp() override
-    {
-        SchemeSounds = {"/snd/notify", "/snd/notify", "/snd/notify", "/snd/hand",
+    void SetUp() override {
+        SchemeSounds = {"/snd/notify",   "/snd/notify",   "/snd/notify",     "/snd/hand",
                         "/snd/asterisk", "/snd/question", "/snd/exclamation"};
         platform::SetSoundHandler([this](const platform::SoundRequest& r) { sounds << r.name; });
         previous = SetMsgDialogHook([this](TMsgDialog& d) {
@@ -46,8 +45,7 @@ protected:
         });
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         SetMsgDialogHook(previous);
         platform::SetSoundHandler(nullptr);
         SchemeSounds = {};
@@ -62,8 +60,7 @@ protected:
 
 } // namespace
 
-TEST(WrapMsgText, BreaksEveryLineWithinTheLength)
-{
+TEST(WrapMsgText, BreaksEveryLineWithinTheLength) {
     const QString hundred(100, 'x');
     struct Case {
         QString text;
@@ -73,7 +70,8 @@ TEST(WrapMsgText, BreaksEveryLineWithinTheLength)
     const Case cases[] = {
         {"short", 10, "short"},
         {"exactly", 7, "exactly"},
-        {hundred, 30, QString(30, 'x') + ' ' + QString(30, 'x') + ' ' + QString(30, 'x') + ' ' + QString(10, 'x') + ' '},
+        {hundred, 30,
+         QString(30, 'x') + ' ' + QString(30, 'x') + ' ' + QString(30, 'x') + ' ' + QString(10, 'x') + ' '},
         {QString(60, 'y'), 30, QString(30, 'y') + ' ' + QString(30, 'y') + "  "},
         {"ABCDEFGHIJKL MNOP", 5, "ABCDE FGHIJ KL MNOP "},
         {"the quick brown fox", 10, "the quick brown fox "},
@@ -83,9 +81,9 @@ TEST(WrapMsgText, BreaksEveryLineWithinTheLength)
         EXPECT_EQ(WrapMsgText(c.text, c.n), c.expected) << c.text.toStdString() << " / " << c.n;
 }
 
-TEST(WrapMsgText, NeverRepeatsOrLosesACharacter)
-{
-    const QString text = "Could not connect to http://127.0.0.1:8080/data/current_obs/KBOS.xml : 404 Not Found";
+TEST(WrapMsgText, NeverRepeatsOrLosesACharacter) {
+    const QString text =
+        "Could not connect to http://127.0.0.1:8080/data/current_obs/KBOS.xml : 404 Not Found";
     for (int n = 1; n < text.size(); ++n) {
         QString wrapped = WrapMsgText(text, n);
         // Removing the spaces the wrap added gives the text back: compare ignoring spaces.
@@ -93,8 +91,7 @@ TEST(WrapMsgText, NeverRepeatsOrLosesACharacter)
     }
 }
 
-TEST_F(DialogProbe, SingleOkButtonInformationMessage)
-{
+TEST_F(DialogProbe, SingleOkButtonInformationMessage) {
     const int result = ShowMsg(nullptr, "Done.", "Imagery Options", "", "btnHidden", 64);
     EXPECT_EQ(result, 1);
     EXPECT_EQ(seen.caption, "Imagery Options");
@@ -109,8 +106,7 @@ TEST_F(DialogProbe, SingleOkButtonInformationMessage)
     EXPECT_TRUE(seen.timerActive);
 }
 
-TEST_F(DialogProbe, ButtonCaptionRules)
-{
+TEST_F(DialogProbe, ButtonCaptionRules) {
     struct Case {
         QString b1, b2;
         QString shown1, shown2;
@@ -132,15 +128,17 @@ TEST_F(DialogProbe, ButtonCaptionRules)
     }
 }
 
-TEST_F(DialogProbe, TypesChoosePictureAndSound)
-{
+TEST_F(DialogProbe, TypesChoosePictureAndSound) {
     struct Case {
         int type;
         int picture;
         const char* sound;
     };
-    const Case cases[] = {{0, 0, "/snd/notify"},   {16, 4, "/snd/hand"},       {32, 1, "/snd/question"},
-                          {48, 3, "/snd/exclamation"}, {64, 2, "/snd/asterisk"}};
+    const Case cases[] = {{0, 0, "/snd/notify"},
+                          {16, 4, "/snd/hand"},
+                          {32, 1, "/snd/question"},
+                          {48, 3, "/snd/exclamation"},
+                          {64, 2, "/snd/asterisk"}};
     for (const Case& c : cases) {
         sounds.clear();
         ShowMsg(nullptr, "m", "c", "", "btnHidden", c.type);
@@ -159,19 +157,17 @@ TEST_F(DialogProbe, TypesChoosePictureAndSound)
     EXPECT_TRUE(sounds.isEmpty());
 }
 
-TEST_F(DialogProbe, OtherTypesShowTheCallersPicture)
-{
+TEST_F(DialogProbe, OtherTypesShowTheCallersPicture) {
     QPixmap custom(112, 112);
     custom.fill(Qt::magenta);
     bool ask = false;
-    ShowMsgAsk(nullptr, "There is a newer version available.", "detail", "Version Update", "Yes!", "No Thanks!",
-               1, ask, custom);
+    ShowMsgAsk(nullptr, "There is a newer version available.", "detail", "Version Update", "Yes!",
+               "No Thanks!", 1, ask, custom);
     EXPECT_EQ(seen.picture.size(), QSize(56, 56));
     EXPECT_EQ(seen.picture.pixelColor(28, 28), QColor(Qt::magenta));
 }
 
-TEST_F(DialogProbe, AskFlagShowsTheBoxAndReturnsItsState)
-{
+TEST_F(DialogProbe, AskFlagShowsTheBoxAndReturnsItsState) {
     bool ask = false;
     ShowMsgAsk(nullptr, "m", "d", "c", "", "", 32, ask);
     EXPECT_FALSE(seen.askVisible);
@@ -185,18 +181,16 @@ TEST_F(DialogProbe, AskFlagShowsTheBoxAndReturnsItsState)
     EXPECT_TRUE(ask);
 }
 
-TEST_F(DialogProbe, DetailTextIsShownUnderTheMessage)
-{
-    ShowMsgDetail(nullptr, "Could not connect to the Remote Server. ", "It's Possible the Server may be down.",
-                  "Connect Failure", "", "Details", 48);
+TEST_F(DialogProbe, DetailTextIsShownUnderTheMessage) {
+    ShowMsgDetail(nullptr, "Could not connect to the Remote Server. ",
+                  "It's Possible the Server may be down.", "Connect Failure", "", "Details", 48);
     EXPECT_TRUE(seen.detailVisible);
     EXPECT_EQ(seen.detail.simplified(), "It's Possible the Server may be down.");
     EXPECT_EQ(seen.message.simplified(), "Could not connect to the Remote Server.");
     EXPECT_EQ(seen.button2, "Details");
 }
 
-TEST_F(DialogProbe, MessagesFromBelowTheWindowsReachTheDialog)
-{
+TEST_F(DialogProbe, MessagesFromBelowTheWindowsReachTheDialog) {
     InstallMessageDialogSink();
     const int result = platform::ShowMessage({"Nothing found.", "", "Search", "", "btnHidden", 64});
     platform::SetMessageHandler(nullptr);
@@ -205,8 +199,7 @@ TEST_F(DialogProbe, MessagesFromBelowTheWindowsReachTheDialog)
     EXPECT_EQ(seen.message.simplified(), "Nothing found.");
 }
 
-TEST(MsgDialogTimeout, ADialogLeftAloneAnswersItsFirstButton)
-{
+TEST(MsgDialogTimeout, ADialogLeftAloneAnswersItsFirstButton) {
     const int saved = MsgAutoCloseInterval;
     MsgAutoCloseInterval = 50;
     const MsgDialogHook previous = SetMsgDialogHook([](TMsgDialog& d) { return d.exec(); });
@@ -216,8 +209,7 @@ TEST(MsgDialogTimeout, ADialogLeftAloneAnswersItsFirstButton)
     MsgAutoCloseInterval = saved;
 }
 
-TEST(MsgDialogTimeout, ButtonsAndTitleBarAnswer)
-{
+TEST(MsgDialogTimeout, ButtonsAndTitleBarAnswer) {
     struct Case {
         const char* name;
         int expected;
@@ -237,8 +229,7 @@ TEST(MsgDialogTimeout, ButtonsAndTitleBarAnswer)
     }
 }
 
-TEST(MsgDialogTimeout, OwnerDestroyedWhileWaitingIsNoCrash)
-{
+TEST(MsgDialogTimeout, OwnerDestroyedWhileWaitingIsNoCrash) {
     auto* owner = new QWidget;
     const MsgDialogHook previous = SetMsgDialogHook([&](TMsgDialog& d) {
         QTimer::singleShot(0, owner, [&] { delete owner; });
@@ -248,8 +239,7 @@ TEST(MsgDialogTimeout, OwnerDestroyedWhileWaitingIsNoCrash)
     SetMsgDialogHook(previous);
 }
 
-TEST(MsgPictures, BothSetsHoldFiveDistinctPictures)
-{
+TEST(MsgPictures, BothSetsHoldFiveDistinctPictures) {
     for (int set = 0; set < 2; ++set) {
         QList<QImage> pictures;
         for (int i = 0; i < 5; ++i) {

@@ -6,8 +6,7 @@
 
 namespace {
 
-IniFile FromText(const QByteArray& text)
-{
+IniFile FromText(const QByteArray& text) {
     IniFile ini;
     ini.SetText(text);
     return ini;
@@ -28,8 +27,7 @@ const QByteArray handWritten = "; Nimbrel settings, edited by hand\n"
 
 } // namespace
 
-TEST(IniFile, NamesCompareWithoutCaseAndValuesAreTrimmed)
-{
+TEST(IniFile, NamesCompareWithoutCaseAndValuesAreTrimmed) {
     const IniFile ini = FromText(handWritten);
     EXPECT_EQ(ini.ReadString("SERVICE", "Default", "x"), "Service2");
     EXPECT_EQ(ini.ReadInteger("wx", "CCINTERVAL", 15), 20);
@@ -40,8 +38,7 @@ TEST(IniFile, NamesCompareWithoutCaseAndValuesAreTrimmed)
     EXPECT_EQ(ini.ReadSection("Wx"), QStringList({"ccInterval", "Periods"}));
 }
 
-TEST(IniFile, RoundTripKeepsEveryByteButTheChangedValues)
-{
+TEST(IniFile, RoundTripKeepsEveryByteButTheChangedValues) {
     IniFile ini = FromText(handWritten);
     EXPECT_EQ(ini.Text(), handWritten);
 
@@ -55,24 +52,35 @@ TEST(IniFile, RoundTripKeepsEveryByteButTheChangedValues)
     EXPECT_EQ(ini.Text(), expected);
 }
 
-TEST(IniFile, WritingTheSameValueChangesNothing)
-{
+TEST(IniFile, WritingTheSameValueChangesNothing) {
     IniFile ini = FromText(handWritten);
     ini.WriteString("Wx", "Periods", "12");
     EXPECT_EQ(ini.Text(), handWritten);
 }
 
-TEST(IniFile, IntegerReadersAcceptDecimalAndHexAndFallBackOtherwise)
-{
+TEST(IniFile, IntegerReadersAcceptDecimalAndHexAndFallBackOtherwise) {
     struct Case {
         const char* value;
         int expected;
     };
     const Case cases[] = {
-        {"42", 42},         {"-7", -7},         {"0x1F", 31},          {"$FF", 255},     {"0XfF", 255},
-        {"8388608", 8388608}, {"$FFFFFFFF", -1}, {"2147483647", 2147483647}, {"-2147483648", INT_MIN},
-        {"2147483648", -99}, {"", -99},         {"12abc", -99},        {"true", -99},    {"0x", -99},
-        {"1.5", -99},       {"$-5", -99},       {" 17 ", 17},
+        {"42", 42},
+        {"-7", -7},
+        {"0x1F", 31},
+        {"$FF", 255},
+        {"0XfF", 255},
+        {"8388608", 8388608},
+        {"$FFFFFFFF", -1},
+        {"2147483647", 2147483647},
+        {"-2147483648", INT_MIN},
+        {"2147483648", -99},
+        {"", -99},
+        {"12abc", -99},
+        {"true", -99},
+        {"0x", -99},
+        {"1.5", -99},
+        {"$-5", -99},
+        {" 17 ", 17},
     };
     for (const Case& c : cases) {
         const IniFile ini = FromText(QByteArray("[S]\nK=") + c.value + "\n");
@@ -80,15 +88,14 @@ TEST(IniFile, IntegerReadersAcceptDecimalAndHexAndFallBackOtherwise)
     }
 }
 
-TEST(IniFile, BooleansAreIntegersOtherThanZero)
-{
+TEST(IniFile, BooleansAreIntegersOtherThanZero) {
     struct Case {
         const char* value;
         bool defaultValue;
         bool expected;
     };
     const Case cases[] = {
-        {"1", false, true}, {"0", true, false}, {"2", false, true},     {"-1", false, true},
+        {"1", false, true},     {"0", true, false},   {"2", false, true},    {"-1", false, true},
         {"true", false, false}, {"true", true, true}, {"False", true, true}, {"", false, false},
     };
     for (const Case& c : cases) {
@@ -101,16 +108,14 @@ TEST(IniFile, BooleansAreIntegersOtherThanZero)
     EXPECT_EQ(written.Text(), "[S]\nOn=1\nOff=0\n");
 }
 
-TEST(IniFile, EmptyValueIsNotTheDefault)
-{
+TEST(IniFile, EmptyValueIsNotTheDefault) {
     const IniFile ini = FromText("[Service0]\nLocation=\n");
     EXPECT_EQ(ini.ReadString("Service0", "Location", "KBOS"), "");
     EXPECT_EQ(ini.ReadString("Service0", "Missing", "KBOS"), "KBOS");
     EXPECT_EQ(ini.ReadString("Nowhere", "Location", "KBOS"), "KBOS");
 }
 
-TEST(IniFile, DuplicatesReadTheFirstAndKeepTheRest)
-{
+TEST(IniFile, DuplicatesReadTheFirstAndKeepTheRest) {
     const QByteArray text = "[A]\nk=1\nk=2\n[a]\nk=3\nother=4\n";
     IniFile ini = FromText(text);
     EXPECT_EQ(ini.ReadInteger("A", "k", 0), 1);
@@ -119,8 +124,7 @@ TEST(IniFile, DuplicatesReadTheFirstAndKeepTheRest)
     EXPECT_EQ(ini.Text(), "[A]\nk=9\nk=2\n[a]\nk=3\nother=4\n");
 }
 
-TEST(IniFile, LineEndingsAndByteOrderMarkSurvive)
-{
+TEST(IniFile, LineEndingsAndByteOrderMarkSurvive) {
     const QByteArray crlf = "[Wx]\r\nNumDays=5\r\n";
     IniFile a = FromText(crlf);
     EXPECT_EQ(a.ReadInteger("Wx", "NumDays", 0), 5);
@@ -133,15 +137,13 @@ TEST(IniFile, LineEndingsAndByteOrderMarkSurvive)
     EXPECT_EQ(b.Text(), bom);
 }
 
-TEST(IniFile, Windows1252TextIsReadAndWrittenAsUtf8)
-{
+TEST(IniFile, Windows1252TextIsReadAndWrittenAsUtf8) {
     const IniFile ini = FromText("[Service0]\nCityName=Caf\xE9 \x80\n");
     EXPECT_EQ(ini.ReadString("Service0", "CityName", ""), QString::fromUtf8("Café €"));
     EXPECT_EQ(ini.Text(), QByteArray("[Service0]\nCityName=Caf\xC3\xA9 \xE2\x82\xAC\n"));
 }
 
-TEST(IniFile, GarbageLoadsAndEveryLineSurvivesARewrite)
-{
+TEST(IniFile, GarbageLoadsAndEveryLineSurvivesARewrite) {
     QByteArray garbage;
     for (int i = 0; i < 4096; ++i)
         garbage += char((i * 7919) % 256);
@@ -164,16 +166,14 @@ TEST(IniFile, GarbageLoadsAndEveryLineSurvivesARewrite)
     EXPECT_EQ(written.count('\n'), QString::fromLatin1(text).count('\n'));
 }
 
-TEST(IniFile, ValuesNeverBreakTheLine)
-{
+TEST(IniFile, ValuesNeverBreakTheLine) {
     IniFile ini;
     ini.WriteString("Wx", "URL", "a\nb=c\r\n[Evil]");
     EXPECT_EQ(ini.ReadSections(), QStringList({"Wx"}));
     EXPECT_EQ(ini.ReadString("Wx", "URL", ""), "a b=c  [Evil]");
 }
 
-TEST(IniFile, DeleteAndErase)
-{
+TEST(IniFile, DeleteAndErase) {
     IniFile ini = FromText("[A]\nx=1\ny=2\n[B]\nz=3\n[a]\nw=4\n");
     ini.DeleteKey("a", "X");
     EXPECT_FALSE(ini.ValueExists("A", "x"));
@@ -181,8 +181,7 @@ TEST(IniFile, DeleteAndErase)
     EXPECT_EQ(ini.Text(), "[B]\nz=3\n");
 }
 
-TEST(IniFile, UpdateFileWritesAtomicallyAndReportsFailure)
-{
+TEST(IniFile, UpdateFileWritesAtomicallyAndReportsFailure) {
     TempProfile home;
     const QString path = home.Root() + "sub/dir/nimbrel.ini";
     IniFile ini(path);
@@ -198,8 +197,7 @@ TEST(IniFile, UpdateFileWritesAtomicallyAndReportsFailure)
     EXPECT_EQ(blocked.ReadInteger("Wx", "NumDays", 0), 6);
 }
 
-TEST(IniFile, MissingFileStartsEmpty)
-{
+TEST(IniFile, MissingFileStartsEmpty) {
     TempProfile home;
     const IniFile ini(home.Root() + "none.ini");
     EXPECT_TRUE(ini.ReadSections().isEmpty());

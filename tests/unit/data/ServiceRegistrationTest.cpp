@@ -1,13 +1,12 @@
+#include "data/ServiceRegistration.h"
 #include "data/Endpoints.h"
 #include "data/IniFile.h"
-#include "data/ServiceRegistration.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-IniFile FromText(const QByteArray& text)
-{
+IniFile FromText(const QByteArray& text) {
     IniFile ini;
     ini.SetText(text);
     return ini;
@@ -15,8 +14,7 @@ IniFile FromText(const QByteArray& text)
 
 } // namespace
 
-TEST(ServiceRegistration, EmptyFileGetsTheThreeServicesInOrderWithEveryDefault)
-{
+TEST(ServiceRegistration, EmptyFileGetsTheThreeServicesInOrderWithEveryDefault) {
     IniFile ini;
     RegisterServices(ini);
 
@@ -58,8 +56,7 @@ TEST(ServiceRegistration, EmptyFileGetsTheThreeServicesInOrderWithEveryDefault)
     }
 }
 
-TEST(ServiceRegistration, RegisteringTwiceChangesNothing)
-{
+TEST(ServiceRegistration, RegisteringTwiceChangesNothing) {
     IniFile ini;
     RegisterServices(ini);
     const QByteArray once = ini.Text();
@@ -67,8 +64,7 @@ TEST(ServiceRegistration, RegisteringTwiceChangesNothing)
     EXPECT_EQ(ini.Text(), once);
 }
 
-TEST(ServiceRegistration, OlderWeatherChannelNameIsUpgradedInPlace)
-{
+TEST(ServiceRegistration, OlderWeatherChannelNameIsUpgradedInPlace) {
     IniFile ini = FromText("[Services]\nService0=Old title\n"
                            "[Service0]\nName=WCh\nhttpBase=http://old.example\n");
     RegisterServices(ini);
@@ -82,8 +78,7 @@ TEST(ServiceRegistration, OlderWeatherChannelNameIsUpgradedInPlace)
     EXPECT_FALSE(ini.SectionExists("Service3"));
 }
 
-TEST(ServiceRegistration, MissingKeysOfAnExistingSectionAreFilledButNameIsLeft)
-{
+TEST(ServiceRegistration, MissingKeysOfAnExistingSectionAreFilledButNameIsLeft) {
     IniFile ini = FromText("[Service0]\nName=NWS\nLocation=KBOS\n"
                            "[Service1]\nhttpBase=x\n");
     EnsureNWSService(ini);
@@ -95,8 +90,7 @@ TEST(ServiceRegistration, MissingKeysOfAnExistingSectionAreFilledButNameIsLeft)
     EXPECT_FALSE(ini.ValueExists("Service1", "Name"));
 }
 
-TEST(ServiceRegistration, WhichSectionsCountAsServiceSections)
-{
+TEST(ServiceRegistration, WhichSectionsCountAsServiceSections) {
     struct Case {
         const char* name;
         bool counts;
@@ -107,8 +101,7 @@ TEST(ServiceRegistration, WhichSectionsCountAsServiceSections)
         EXPECT_EQ(IsServiceSection(c.name), c.counts) << c.name;
 }
 
-TEST(Endpoints, ConfigurationOverridesTheCompiledDefault)
-{
+TEST(Endpoints, ConfigurationOverridesTheCompiledDefault) {
     IniFile ini = FromText("[Endpoints]\nNwsWeb=http://127.0.0.1:8080\nTwcFeed=\n");
     EXPECT_EQ(Endpoints::Get(&ini, Endpoints::NwsWeb), "http://127.0.0.1:8080");
     EXPECT_EQ(Endpoints::Get(&ini, Endpoints::TwcFeed), Endpoints::Default(Endpoints::TwcFeed));

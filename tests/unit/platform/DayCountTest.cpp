@@ -1,10 +1,9 @@
-#include "platform/Clock.h"
 #include "platform/DayCount.h"
+#include "platform/Clock.h"
 
 #include <gtest/gtest.h>
 
-TEST(DayCount, KnownDatesConvertBothWays)
-{
+TEST(DayCount, KnownDatesConvertBothWays) {
     struct Case {
         QDateTime value;
         double days;
@@ -21,14 +20,12 @@ TEST(DayCount, KnownDatesConvertBothWays)
     }
 }
 
-TEST(DayCount, NonsenseGivesAnInvalidDate)
-{
+TEST(DayCount, NonsenseGivesAnInvalidDate) {
     EXPECT_FALSE(platform::FromDayCount(std::numeric_limits<double>::quiet_NaN()).isValid());
     EXPECT_FALSE(platform::FromDayCount(1e300).isValid());
 }
 
-TEST(Clock, TestsCanFixNow)
-{
+TEST(Clock, TestsCanFixNow) {
     const QDateTime fixed(QDate(2026, 3, 1), QTime(10, 20));
     platform::SetNow(fixed);
     EXPECT_EQ(platform::Now(), fixed);

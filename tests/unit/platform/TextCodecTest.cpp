@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(TextCodec, Windows1252RoundTripsEveryByte)
-{
+TEST(TextCodec, Windows1252RoundTripsEveryByte) {
     QByteArray all;
     for (int b = 0; b < 256; ++b)
         all += char(b);
@@ -16,8 +15,7 @@ TEST(TextCodec, Windows1252RoundTripsEveryByte)
     EXPECT_EQ(platform::EncodeWindows1252(QString::fromUtf8("\u4E2D")), "?");
 }
 
-TEST(TextCodec, DecodesByDeclaredEncoding)
-{
+TEST(TextCodec, DecodesByDeclaredEncoding) {
     struct Case {
         QByteArray bytes;
         const char* encoding;

@@ -4,8 +4,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-TEST(WindowRegistry, FindsAWindowByClassAndExactCaption)
-{
+TEST(WindowRegistry, FindsAWindowByClassAndExactCaption) {
     TempProfile home;
     EXPECT_FALSE(platform::FindWindow("TWxForm", "Weather"));
     {
@@ -19,8 +18,7 @@ TEST(WindowRegistry, FindsAWindowByClassAndExactCaption)
     EXPECT_FALSE(platform::FindWindow("TWxForm", "Weather"));
 }
 
-TEST(WindowRegistry, AtomsComeAndGo)
-{
+TEST(WindowRegistry, AtomsComeAndGo) {
     TempProfile home;
     const QString name = "0A1B2C3D4E5F 1.5.0.4";
     EXPECT_EQ(platform::FindAtom(name), 0);
@@ -32,10 +30,10 @@ TEST(WindowRegistry, AtomsComeAndGo)
     EXPECT_EQ(platform::FindAtom(name), 0);
 }
 
-TEST(WindowRegistry, RecordsOfEndedProcessesAreIgnoredAndRemoved)
-{
+TEST(WindowRegistry, RecordsOfEndedProcessesAreIgnoredAndRemoved) {
     TempProfile home;
-    // A record left behind by a process that no longer runs (pid 2^22 - 1 is above Linux's pid range default).
+    // A record left behind by a process that no longer runs (pid 2^22 - 1 is above Linux's pid range
+    // default).
     const QString folder = platform::RegistryFolder();
     TempProfile::WriteFile(folder + "windows/4194303-1", "4194303 12345\nTWxForm\nWeather\n");
     TempProfile::WriteFile(folder + "atoms/deadbeef-4194303", "4194303 12345\nSOME ID\n");
