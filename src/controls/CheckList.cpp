@@ -55,16 +55,22 @@ void TclCheckListBox::SetItemEnabled(int row, bool enabled) {
 }
 
 void TclCheckListBox::SetHeaderColor(const QColor& value) {
+    if (value == headerColor_)
+        return;
     headerColor_ = value;
     viewport()->update();
 }
 
 void TclCheckListBox::SetHeaderBackgroundColor(const QColor& value) {
+    if (value == headerBackground_)
+        return;
     headerBackground_ = value;
     viewport()->update();
 }
 
 void TclCheckListBox::SetFlat(bool value) {
+    if (value == flat_)
+        return;
     flat_ = value;
     viewport()->update();
 }

@@ -151,7 +151,7 @@ void DrawThermometer(QPainter& p, QSize size, QRect slide) {
 
 // The scale plate behind a thermometer tube: brushed metal under the tube, the ticks and the markers.
 void DrawScalePlate(QPainter& p, QSize size, QRect slide, int tickEnd) {
-    const QRectF plate(slide.x() - 12.5, 2.5, tickEnd + 2 - (slide.x() - 12.5), size.height() - 5.0);
+    const QRectF plate(slide.x() - 12.5, 2.5, tickEnd - 1 - (slide.x() - 12.5), size.height() - 5.0);
     QLinearGradient metal(plate.left(), 0, plate.right(), 0);
     metal.setColorAt(0.0, QColor(214, 220, 228));
     metal.setColorAt(0.35, QColor(246, 248, 250));

@@ -39,21 +39,29 @@ TclListBox::TclListBox(QWidget* parent)
 }
 
 void TclListBox::SetColor1(const QColor& value) {
+    if (value == color1_)
+        return;
     color1_ = value;
     viewport()->update();
 }
 
 void TclListBox::SetColor2(const QColor& value) {
+    if (value == color2_)
+        return;
     color2_ = value;
     viewport()->update();
 }
 
 void TclListBox::SetTextColor1(const QColor& value) {
+    if (value == textColor1_)
+        return;
     textColor1_ = value;
     viewport()->update();
 }
 
 void TclListBox::SetTextColor2(const QColor& value) {
+    if (value == textColor2_)
+        return;
     textColor2_ = value;
     viewport()->update();
 }
@@ -75,6 +83,8 @@ void TclListBox::SetImageList(const TImageList* list) {
 }
 
 void TclListBox::SetImages(bool value) {
+    if (value == images_)
+        return;
     images_ = value;
     viewport()->update();
 }

@@ -69,43 +69,59 @@ void TnPageControl::SetActivePageIndex(int index) {
 }
 
 void TnPageControl::SetTabPosition(TTabPosition value) {
+    if (value == position_)
+        return;
     position_ = value;
     LayoutPages();
     update();
 }
 
 void TnPageControl::SetTabHeight(int value) {
+    if (value == tabHeight_)
+        return;
     tabHeight_ = value;
     LayoutPages();
     update();
 }
 
 void TnPageControl::SetColor(const QColor& value) {
+    if (value == color_)
+        return;
     color_ = value;
     update();
 }
 
 void TnPageControl::SetColor2(const QColor& value) {
+    if (value == color2_)
+        return;
     color2_ = value;
     update();
 }
 
 void TnPageControl::SetGradient(bool value) {
+    if (value == gradient_)
+        return;
     gradient_ = value;
     update();
 }
 
 void TnPageControl::SetVertical(bool value) {
+    if (value == vertical_)
+        return;
     vertical_ = value;
     update();
 }
 
 void TnPageControl::SetBorder(bool value) {
+    if (value == border_)
+        return;
     border_ = value;
     update();
 }
 
 void TnPageControl::SetClientBorder(int value) {
+    if (value == clientBorder_)
+        return;
     clientBorder_ = value;
     LayoutPages();
     update();

@@ -38,21 +38,29 @@ TnScrollBox::TnScrollBox(QWidget* parent)
 }
 
 void TnScrollBox::SetColor(const QColor& value) {
+    if (value == color_)
+        return;
     color_ = value;
     widget()->update();
 }
 
 void TnScrollBox::SetColor2(const QColor& value) {
+    if (value == color2_)
+        return;
     color2_ = value;
     widget()->update();
 }
 
 void TnScrollBox::SetGradient(bool value) {
+    if (value == gradient_)
+        return;
     gradient_ = value;
     widget()->update();
 }
 
 void TnScrollBox::SetVertical(bool value) {
+    if (value == vertical_)
+        return;
     vertical_ = value;
     widget()->update();
 }

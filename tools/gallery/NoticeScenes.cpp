@@ -77,7 +77,7 @@ std::unique_ptr<QWidget> Progress() {
 
 class TBusyStrip : public QWidget {
 public:
-    TBusyStrip() { resize(12 * 40 + 8, 48); }
+    TBusyStrip() { resize(13 * 40 + 8, 48); }
 
 protected:
     void paintEvent(QPaintEvent*) override {

@@ -181,3 +181,17 @@ TEST(TabPanel, ClickingTheTabRaisesTheEvent) {
     QTest::mouseClick(panel->Tab(), Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_EQ(clicked, panel->Tab());
 }
+
+TEST(GradientPanel, RepaintsOnlyOnARealChange) {
+    TnLabel label;
+    label.SetCaption("Hide");
+    label.show();
+    PaintCounter counter(label);
+    counter.Settle();
+    label.SetCaption("Hide");
+    label.SetClientColor(label.ClientColor());
+    label.SetRoundCorners(false);
+    EXPECT_EQ(counter.Paints(), 0);
+    label.SetClientColor(clr::Red);
+    EXPECT_GE(counter.Paints(), 1);
+}
