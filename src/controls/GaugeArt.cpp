@@ -130,7 +130,7 @@ void DrawThermometer(QPainter& p, QSize size, QRect slide) {
     p.drawEllipse(QPointF(cx, cy), bulbRadius, bulbRadius);
     p.fillRect(
         QRectF(slide.x(), slide.y() + slide.height() - 2, slide.width(), cy - slide.y() - slide.height() + 2),
-        QColor(226, 28, 28));
+        QColor(245, 8, 8));
 
     // The glass: a faint veil, a bright rim and a highlight down the left of the tube.
     p.fillPath(glass, QColor(255, 255, 255, 28));
