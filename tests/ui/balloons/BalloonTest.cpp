@@ -27,6 +27,7 @@ class BalloonFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         palette_ = QToolTip::palette();
+        workArea_ = TCustomHintWindow::WorkArea;
         TCustomHintWindow::WorkArea = [](QPoint) { return kWorkArea; };
         platform::SetSoundHandler([this](const platform::SoundRequest& request) { sounds_ << request.name; });
         oldMessages_ = platform::SetMessageHandler([this](const platform::MessageRequest& request) {
@@ -36,6 +37,7 @@ protected:
     }
     void TearDown() override {
         QToolTip::setPalette(palette_);
+        TCustomHintWindow::WorkArea = workArea_;
         platform::SetSoundHandler(nullptr);
         platform::SetMessageHandler(oldMessages_);
     }
@@ -45,6 +47,7 @@ protected:
 
 private:
     QPalette palette_;
+    std::function<QRect(QPoint)> workArea_;
     platform::MessageHandler oldMessages_;
 };
 

@@ -183,3 +183,18 @@ TEST(CheckLabel, TextStartsPastTheBox) {
     QTest::mouseClick(&check, Qt::LeftButton, {}, check.BoxRect().center());
     EXPECT_FALSE(check.Checked());
 }
+
+TEST(GradientLabel, DrawsAtDoubleDensity) {
+    TgLabel label;
+    label.SetAutoSize(false);
+    label.resize(80, 30);
+    label.SetColor(clr::Navy);
+    label.SetColor2(clr::Aqua);
+    label.SetRoundCorners(TRoundCorners(rcTop) | rcBottom);
+    label.SetRadius(12);
+    const QImage image = Render(label, 2.0);
+    ASSERT_EQ(image.size(), QSize(160, 60));
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0); // the rounded end leaves the corner open
+    EXPECT_TRUE(Near(image.pixel(80, 1), clr::Navy, 16));
+    EXPECT_TRUE(Near(image.pixel(80, 58), clr::Aqua, 16));
+}
