@@ -14,6 +14,7 @@ namespace {
 
 constexpr int servicesFrames = 16;
 constexpr int busyFrames = 8;
+const QColor windowGrey(0xF0, 0xF0, 0xF0);
 
 void SkyTile(QPainter& p, const QRectF& tile) {
     QLinearGradient sky(tile.topLeft(), tile.bottomLeft());
@@ -93,7 +94,7 @@ QList<GifFrame> ServicesAnimationFrames() {
 }
 
 QByteArray ServicesAnimationGif() {
-    return EncodeGif(ServicesAnimationFrames());
+    return EncodeGif(ServicesAnimationFrames(), 0, windowGrey);
 }
 
 QList<GifFrame> BusyAnimationFrames() {
@@ -104,7 +105,7 @@ QList<GifFrame> BusyAnimationFrames() {
 }
 
 QByteArray BusyAnimationGif() {
-    return EncodeGif(BusyAnimationFrames());
+    return EncodeGif(BusyAnimationFrames(), 0, windowGrey);
 }
 
 } // namespace art

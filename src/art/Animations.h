@@ -7,6 +7,8 @@
 
 namespace art {
 
+// Both animations are stored as GIF with their soft edges blended onto a light window grey.
+
 // The service picker's animated picture ("SERVICES.GIF"): the sun rising and setting behind a drifting cloud
 // on a sky tile, looping seamlessly.
 constexpr int ServicesAnimationSide = 120;

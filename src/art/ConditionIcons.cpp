@@ -140,7 +140,7 @@ void PaintPiece(QPainter& p, const Placed& at) {
     case Piece::Streak:
         return Streak(p, c, 26);
     case Piece::Flake:
-        return Flake(p, c, 12.5);
+        return Flake(p, c, 11.5);
     case Piece::SmallFlake:
         return Flake(p, c, 10);
     case Piece::Pellet:
@@ -152,7 +152,7 @@ void PaintPiece(QPainter& p, const Placed& at) {
 
 // Three places in a row below the cloud, the middle one lower: the common rhythm of the set.
 std::vector<Placed> Three(Piece left, Piece middle, Piece right, qreal top) {
-    return {{left, 38, top + 12}, {middle, 64, top + 20}, {right, 90, top + 12}};
+    return {{left, 37, top + 12}, {middle, 64, top + 20}, {right, 91, top + 12}};
 }
 
 std::vector<Placed> PiecesOf(Fall fall, qreal top) {

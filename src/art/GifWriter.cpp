@@ -29,12 +29,31 @@ QRgb Colour(QRgb pixel) {
     return qUnpremultiply(pixel) | 0xFF000000;
 }
 
-QList<QImage> Normalised(const QList<GifFrame>& frames) {
+// Soft-edged pixels that stay visible take their look over the matte; the rest are left for the threshold.
+void Matte(QImage& image, const QColor& matte) {
+    const QRgb ground = matte.rgb();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int a = qAlpha(line[x]);
+            if (a < 128 || a == 255)
+                continue;
+            const int rest = 255 - a;
+            line[x] =
+                qRgb(qRed(line[x]) + qRed(ground) * rest / 255, qGreen(line[x]) + qGreen(ground) * rest / 255,
+                     qBlue(line[x]) + qBlue(ground) * rest / 255);
+        }
+    }
+}
+
+QList<QImage> Normalised(const QList<GifFrame>& frames, const QColor& matte) {
     QList<QImage> images;
     for (const GifFrame& frame : frames) {
         if (!images.isEmpty() && frame.image.size() != images.first().size())
             continue;
         images.append(frame.image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        if (matte.isValid())
+            Matte(images.last(), matte);
     }
     return images;
 }
@@ -173,8 +192,8 @@ void Frame(QByteArray& out, QSize size, const std::vector<uint8_t>& indices, int
 
 } // namespace
 
-QByteArray EncodeGif(const QList<GifFrame>& frames, int loops) {
-    const QList<QImage> images = Normalised(frames);
+QByteArray EncodeGif(const QList<GifFrame>& frames, int loops, const QColor& matte) {
+    const QList<QImage> images = Normalised(frames, matte);
     if (images.isEmpty() || images.first().isNull())
         return {};
     const QSize size = images.first().size();

@@ -17,10 +17,10 @@ namespace art {
 namespace {
 
 void Ripple(QPainter& p, qreal progress) {
-    const qreal radius = 9 + progress * 7;
-    const int alpha = int(220 * (1 - progress));
+    const qreal radius = 8 + progress * 8;
+    const int alpha = int(230 * (1 - progress));
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0xFF, 0x5A, 0x3C, alpha), 2.4 - progress));
+    p.setPen(QPen(QColor(0xFF, 0x5A, 0x3C, alpha), 2.6 - progress * 1.2));
     p.drawEllipse(QPointF(16, 18), radius, radius * 0.92);
 }
 
@@ -50,7 +50,6 @@ QImage TrayFrame(int index, int side, qreal devicePixelRatio) {
     p.scale(qreal(side) / symbols::Units, qreal(side) / symbols::Units);
     const qreal phase = qreal(index) / TrayFrameCount;
     Ripple(p, phase);
-    Ripple(p, std::fmod(phase + 0.5, 1.0));
     // The sign brightens and dims once per cycle.
     const qreal pulse = 0.5 + 0.5 * std::cos(2 * std::numbers::pi * phase);
     const QColor light = QColor(0xFF, 0xE0, 0x6B).lighter(100 + int(18 * pulse));
