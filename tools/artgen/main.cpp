@@ -6,8 +6,8 @@
 // artgen BIN_DIR WORK_DIR: draws the artwork and synthesises the sounds. Files the program loads go to
 // BIN_DIR; the sources of "Services.rcc" and the contact sheets go to WORK_DIR.
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A build step has no desktop to talk to, whatever the shell it runs in says.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 3) {

@@ -18,7 +18,7 @@ const std::vector<QImage>& Icons() {
     return icons;
 }
 
-TEST(ConditionIcons, EveryIconIsAMasterSizedFigureOnClearGround) {
+TEST(ArtConditionIcons, EveryIconIsAMasterSizedFigureOnClearGround) {
     for (int n = 0; n < art::ConditionIconCount; ++n) {
         SCOPED_TRACE(n);
         const QImage& icon = Icons()[size_t(n)];
@@ -29,13 +29,13 @@ TEST(ConditionIcons, EveryIconIsAMasterSizedFigureOnClearGround) {
     }
 }
 
-TEST(ConditionIcons, AllFiftyFiveLookDifferent) {
+TEST(ArtConditionIcons, AllFiftyFiveLookDifferent) {
     for (int a = 0; a < art::ConditionIconCount; ++a)
         for (int b = a + 1; b < art::ConditionIconCount; ++b)
             EXPECT_GT(MeanDifference(Icons()[size_t(a)], Icons()[size_t(b)]), 1.0) << a << " and " << b;
 }
 
-TEST(ConditionIcons, DayAndNightPartnersDiffer) {
+TEST(ArtConditionIcons, DayAndNightPartnersDiffer) {
     const std::pair<int, int> pairs[] = {{0, 1},   {2, 3},   {4, 5},   {6, 7},   {8, 9},
                                          {10, 11}, {15, 16}, {20, 21}, {22, 23}, {24, 25},
                                          {34, 35}, {36, 37}, {38, 39}, {40, 41}, {42, 43}};
@@ -47,21 +47,21 @@ TEST(ConditionIcons, DayAndNightPartnersDiffer) {
     }
 }
 
-TEST(ConditionIcons, TitlesNameTheConditions) {
+TEST(ArtConditionIcons, TitlesNameTheConditions) {
     EXPECT_EQ(art::ConditionIconTitle(0), QStringLiteral("Sunny (day)"));
     EXPECT_EQ(art::ConditionIconTitle(37), QStringLiteral("Rain (night)"));
     EXPECT_EQ(art::ConditionIconTitle(48), QStringLiteral("Tornado"));
     EXPECT_EQ(art::ConditionIconTitle(54), QStringLiteral("Not Available"));
 }
 
-TEST(ConditionIcons, AnUnknownNumberGivesTheNotAvailablePicture) {
+TEST(ArtConditionIcons, AnUnknownNumberGivesTheNotAvailablePicture) {
     for (const int n : {-1, 55, 1000}) {
         EXPECT_EQ(art::ConditionIcon(n), Icons()[54]) << n;
         EXPECT_EQ(art::ConditionIconTitle(n), QStringLiteral("Not Available"));
     }
 }
 
-TEST(ConditionIcons, DoublePixelRatioDrawsTwiceThePixelsAtTheSameLogicalSize) {
+TEST(ArtConditionIcons, DoublePixelRatioDrawsTwiceThePixelsAtTheSameLogicalSize) {
     const QImage sharp = art::ConditionIcon(36, 64, 2.0);
     EXPECT_EQ(sharp.size(), QSize(128, 128));
     EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
@@ -70,7 +70,7 @@ TEST(ConditionIcons, DoublePixelRatioDrawsTwiceThePixelsAtTheSameLogicalSize) {
     EXPECT_LT(MeanDifference(sharp, Icons()[36]), 1.0);
 }
 
-TEST(ConditionIcons, SmallSizesStayLegible) {
+TEST(ArtConditionIcons, SmallSizesStayLegible) {
     for (const int n : {0, 22, 34, 36, 48, 54}) {
         const QImage small = art::ConditionIcon(n, 48);
         EXPECT_EQ(small.size(), QSize(48, 48)) << n;
@@ -78,7 +78,7 @@ TEST(ConditionIcons, SmallSizesStayLegible) {
     }
 }
 
-TEST(ConditionIcons, DrawingIsRepeatable) {
+TEST(ArtConditionIcons, DrawingIsRepeatable) {
     EXPECT_EQ(art::ConditionIcon(26), Icons()[26]);
 }
 

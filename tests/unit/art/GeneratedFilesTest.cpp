@@ -18,13 +18,13 @@ namespace {
 
 const QString bin = QStringLiteral(NIMBREL_BIN_DIR "/");
 
-class ServicesLibrary : public testing::Test {
+class ArtServicesLibrary : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(QResource::registerResource(bin + art::ServicesLibraryFile)); }
     void TearDown() override { QResource::unregisterResource(bin + art::ServicesLibraryFile); }
 };
 
-TEST_F(ServicesLibrary, HoldsEveryConditionPicture) {
+TEST_F(ArtServicesLibrary, HoldsEveryConditionPicture) {
     for (int n = 0; n < art::ConditionIconCount; ++n) {
         const QString name = art::ServicesResource(QString::number(n) + QStringLiteral(".PNG"));
         SCOPED_TRACE(name.toStdString());
@@ -38,7 +38,7 @@ TEST_F(ServicesLibrary, HoldsEveryConditionPicture) {
     EXPECT_FALSE(QFile::exists(art::ServicesResource(QStringLiteral("55.PNG"))));
 }
 
-TEST_F(ServicesLibrary, HoldsThePickersAnimation) {
+TEST_F(ArtServicesLibrary, HoldsThePickersAnimation) {
     QFile file(art::ServicesResource(QStringLiteral("SERVICES.GIF")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(6) == "GIF89a");
@@ -47,7 +47,7 @@ TEST_F(ServicesLibrary, HoldsThePickersAnimation) {
     EXPECT_GT(movie.frameCount(), 1);
 }
 
-TEST(ServicesLibraryFile, IsGoneAfterUnregistering) {
+TEST(ArtServicesLibraryFile, IsGoneAfterUnregistering) {
     const QString file = bin + art::ServicesLibraryFile;
     ASSERT_TRUE(QResource::registerResource(file));
     ASSERT_TRUE(QFile::exists(art::ServicesResource(QStringLiteral("0.PNG"))));
@@ -98,7 +98,7 @@ Wave ReadWave(const QString& path) {
     return wave;
 }
 
-TEST(Sounds, EverySoundIsAShortCleanPcmWave) {
+TEST(ArtSounds, EverySoundIsAShortCleanPcmWave) {
     const QStringList sounds = QDir(bin + QStringLiteral("Sound")).entryList({QStringLiteral("*.wav")});
     for (const char* needed :
          {"Connect.wav", "Warning.wav", "Alarm.wav", "Chime.wav", "Siren.wav", "Bell.wav"})
@@ -128,7 +128,7 @@ TEST(Sounds, EverySoundIsAShortCleanPcmWave) {
     }
 }
 
-TEST(ServiceImages, BadgesAndPlaceholdersSitInEachServicesFolder) {
+TEST(ArtServiceImages, BadgesAndPlaceholdersSitInEachServicesFolder) {
     for (const art::Service service : art::AllServices) {
         const QImage logo(bin + art::ServiceLogoPath(service));
         EXPECT_EQ(logo.size(), art::ServiceLogoSize(service)) << art::ServiceLogoPath(service).toStdString();

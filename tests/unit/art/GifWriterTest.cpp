@@ -39,7 +39,7 @@ QImage Flat(QSize size, QRgb colour) {
     return image;
 }
 
-TEST(GifWriter, FewColoursComeBackExactlyWithTransparencyDelaysAndLooping) {
+TEST(ArtGifWriter, FewColoursComeBackExactlyWithTransparencyDelaysAndLooping) {
     QImage first = Flat(QSize(20, 12), qRgba(0, 0, 0, 0));
     QImage second = Flat(QSize(20, 12), qRgb(10, 200, 30));
     for (int x = 0; x < 20; ++x) {
@@ -55,7 +55,7 @@ TEST(GifWriter, FewColoursComeBackExactlyWithTransparencyDelaysAndLooping) {
     EXPECT_EQ(gif.delays[0], 120);
 }
 
-TEST(GifWriter, SoftEdgesBlendOntoTheMatteOrDropOut) {
+TEST(ArtGifWriter, SoftEdgesBlendOntoTheMatteOrDropOut) {
     QImage frame = Flat(QSize(3, 1), qRgb(0, 0, 255));
     frame.setPixel(1, 0, qRgba(255, 0, 0, 200));
     frame.setPixel(2, 0, qRgba(255, 0, 0, 100));
@@ -66,14 +66,14 @@ TEST(GifWriter, SoftEdgesBlendOntoTheMatteOrDropOut) {
     EXPECT_EQ(qAlpha(gif.frames[0].pixel(2, 0)), 0);
 }
 
-TEST(GifWriter, ALoopCountIsKept) {
+TEST(ArtGifWriter, ALoopCountIsKept) {
     const QImage frame = Flat(QSize(4, 4), qRgb(1, 2, 3));
     EXPECT_EQ(Decode(art::EncodeGif({{frame, 100}, {frame, 100}}, 3)).loops, 3);
 }
 
 // A large, noisy picture with thousands of colours fills the code table several times and forces the
 // palette down to 255 colours.
-TEST(GifWriter, ManyColoursAreQuantisedCloselyAcrossCodeTableResets) {
+TEST(ArtGifWriter, ManyColoursAreQuantisedCloselyAcrossCodeTableResets) {
     QImage noise(160, 120, QImage::Format_ARGB32);
     QRandomGenerator random(7);
     for (int y = 0; y < noise.height(); ++y)
@@ -87,7 +87,7 @@ TEST(GifWriter, ManyColoursAreQuantisedCloselyAcrossCodeTableResets) {
     EXPECT_LE(ColourCount(gif.frames[0]), 255);
 }
 
-TEST(GifWriter, FramesOfAnotherSizeAreLeftOutAndNoFramesGiveNothing) {
+TEST(ArtGifWriter, FramesOfAnotherSizeAreLeftOutAndNoFramesGiveNothing) {
     const QImage big = Flat(QSize(8, 8), qRgb(9, 9, 9));
     const QImage small = Flat(QSize(4, 4), qRgb(200, 9, 9));
     EXPECT_EQ(Decode(art::EncodeGif({{big, 100}, {small, 100}, {big, 100}})).frames.size(), 2);
@@ -95,7 +95,7 @@ TEST(GifWriter, FramesOfAnotherSizeAreLeftOutAndNoFramesGiveNothing) {
     EXPECT_TRUE(art::EncodeGif({{QImage(), 100}}).isEmpty());
 }
 
-TEST(ColourPalette, KeepsFewColoursAndCutsManyDown) {
+TEST(ArtColourPalette, KeepsFewColoursAndCutsManyDown) {
     QHash<QRgb, int> few{{qRgb(1, 2, 3), 5}, {qRgb(200, 0, 0), 1}};
     EXPECT_EQ(art::MedianCut(few, 255).size(), 2);
     QHash<QRgb, int> many;
@@ -108,7 +108,7 @@ TEST(ColourPalette, KeepsFewColoursAndCutsManyDown) {
     EXPECT_EQ(nearest(qRgb(30, 30, 30)), 0);
 }
 
-TEST(Animations, PickerAndBusyAnimationsPlayInQt) {
+TEST(ArtAnimations, PickerAndBusyAnimationsPlayInQt) {
     for (const QByteArray& gif : {art::ServicesAnimationGif(), art::BusyAnimationGif()}) {
         QBuffer buffer;
         buffer.setData(gif);

@@ -25,7 +25,7 @@ const ListCase lists[] = {{ImageList::GlyphImages, 20, 16},
                           {ImageList::ButtonImages, 24, 32},
                           {ImageList::TrayIcons32, 8, 32}};
 
-TEST(ImageLists, EveryPictureHasTheListSizeAndShowsSomething) {
+TEST(ArtImageLists, EveryPictureHasTheListSizeAndShowsSomething) {
     for (const ListCase& c : lists) {
         ASSERT_EQ(art::ImageListCount(c.list), c.count);
         EXPECT_EQ(art::ImageListSize(c.list), QSize(c.side, c.side));
@@ -38,7 +38,7 @@ TEST(ImageLists, EveryPictureHasTheListSizeAndShowsSomething) {
     }
 }
 
-TEST(ImageLists, PicturesWithinAListDiffer) {
+TEST(ArtImageLists, PicturesWithinAListDiffer) {
     for (const ListCase& c : lists)
         for (int a = 0; a < c.count; ++a)
             for (int b = a + 1; b < c.count; ++b)
@@ -47,14 +47,14 @@ TEST(ImageLists, PicturesWithinAListDiffer) {
                     << "list " << int(c.list) << ": " << a << " and " << b;
 }
 
-TEST(ImageLists, OutsideAListThereIsNoPicture) {
+TEST(ArtImageLists, OutsideAListThereIsNoPicture) {
     for (const ListCase& c : lists) {
         EXPECT_TRUE(art::ImageListPicture(c.list, -1).isNull());
         EXPECT_TRUE(art::ImageListPicture(c.list, c.count).isNull());
     }
 }
 
-TEST(ImageLists, DoublePixelRatioDoublesThePixels) {
+TEST(ArtImageLists, DoublePixelRatioDoublesThePixels) {
     for (const ListCase& c : lists) {
         const QImage picture = art::ImageListPicture(c.list, 0, 2.0);
         EXPECT_EQ(picture.size(), QSize(c.side, c.side) * 2);
@@ -63,7 +63,7 @@ TEST(ImageLists, DoublePixelRatioDoublesThePixels) {
 }
 
 // Mostly green for connected, mostly red for not connected: the status bar's light.
-TEST(ImageLists, ConnectionGlyphsAreGreenAndRed) {
+TEST(ArtImageLists, ConnectionGlyphsAreGreenAndRed) {
     auto dominant = [](const QImage& source) {
         const QImage image = source.convertToFormat(QImage::Format_ARGB32);
         long red = 0;
@@ -100,7 +100,7 @@ Light LightOf(const QImage& source) {
     return light;
 }
 
-TEST(MoonPhases, FollowTheLunarCycleFromNewToWaningCrescent) {
+TEST(ArtMoonPhases, FollowTheLunarCycleFromNewToWaningCrescent) {
     std::vector<Light> phases;
     for (int i = 0; i < art::MoonPhaseCount; ++i)
         phases.push_back(LightOf(art::MoonPhase(i)));
@@ -122,7 +122,7 @@ TEST(MoonPhases, FollowTheLunarCycleFromNewToWaningCrescent) {
     EXPECT_NEAR(phases[2].right, phases[6].left, phases[2].right * 0.1) << "the quarters mirror each other";
 }
 
-TEST(Buttons, LooksOfOneButtonDifferAndIndexesRunButtonByLook) {
+TEST(ArtButtons, LooksOfOneButtonDifferAndIndexesRunButtonByLook) {
     EXPECT_EQ(art::ButtonIndex(art::ButtonSetup, art::LookUp), 0);
     EXPECT_EQ(art::ButtonIndex(art::ButtonHelp, art::LookHot), 5);
     EXPECT_EQ(art::ButtonIndex(art::ButtonRefresh, art::LookDisabled), 23);
@@ -132,14 +132,14 @@ TEST(Buttons, LooksOfOneButtonDifferAndIndexesRunButtonByLook) {
             << look;
 }
 
-TEST(TrayArt, AnimationFramesLoopThroughDistinctPictures) {
+TEST(ArtTray, AnimationFramesLoopThroughDistinctPictures) {
     for (int i = 0; i < art::TrayFrameCount; ++i) {
         const QImage next = art::TrayFrame((i + 1) % art::TrayFrameCount);
         EXPECT_GT(MeanDifference(art::TrayFrame(i), next), 0.5) << i;
     }
 }
 
-TEST(TrayArt, ProgramIconComesInEveryTraySize) {
+TEST(ArtTray, ProgramIconComesInEveryTraySize) {
     const QIcon icon = art::AppIcon();
     const QList<QSize> sizes = icon.availableSizes();
     for (const int side : {16, 24, 32, 48, 256})
@@ -148,7 +148,7 @@ TEST(TrayArt, ProgramIconComesInEveryTraySize) {
     EXPECT_EQ(art::AppIconImage(32, 2.0).size(), QSize(64, 64));
 }
 
-TEST(TrayArt, TemperatureShowsItsTextAndTheHighlightTile) {
+TEST(ArtTray, TemperatureShowsItsTextAndTheHighlightTile) {
     const QImage plain = art::TrayTemperature(QStringLiteral("72"), Qt::black, false, false);
     EXPECT_EQ(plain.size(), QSize(48, 48));
     EXPECT_TRUE(HasFigureAndGround(plain));
@@ -161,7 +161,7 @@ TEST(TrayArt, TemperatureShowsItsTextAndTheHighlightTile) {
         << "below zero is drawn smaller";
 }
 
-TEST(MessageImages, ForecastBalloonPictureIsTheFifth) {
+TEST(ArtMessageImages, ForecastBalloonPictureIsTheFifth) {
     EXPECT_EQ(art::MessageForecast, 5);
     EXPECT_TRUE(HasFigureAndGround(art::MessageImage(art::MessageForecast)));
 }

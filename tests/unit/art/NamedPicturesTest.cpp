@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(NamedPictures, EachNameGivesAPictureOfItsSize) {
+TEST(ArtNamedPictures, EachNameGivesAPictureOfItsSize) {
     const std::pair<const char*, QSize> expected[] = {
         {"MENUIMG00.PNG", QSize(96, 32)},    {"DOWNLOAD00.PNG", QSize(56, 56)},
         {"DOWNLOAD01.PNG", QSize(56, 56)},   {"DOWNLOAD02.PNG", QSize(56, 56)},
@@ -24,17 +24,17 @@ TEST(NamedPictures, EachNameGivesAPictureOfItsSize) {
     }
 }
 
-TEST(NamedPictures, SignsHaveClearCorners) {
+TEST(ArtNamedPictures, SignsHaveClearCorners) {
     for (const char* name : {"DOWNLOAD00.PNG", "DOWNLOAD01.PNG", "DOWNLOAD02.PNG"})
         EXPECT_TRUE(HasFigureAndGround(art::NamedPicture(QString::fromLatin1(name)), 0.05)) << name;
 }
 
-TEST(NamedPictures, MenuTitleFillsItsItem) {
+TEST(ArtNamedPictures, MenuTitleFillsItsItem) {
     const Coverage c = CoverageOf(art::NamedPicture(QStringLiteral("MENUIMG00.PNG")));
     EXPECT_GT(c.opaque, c.total * 9 / 10);
 }
 
-TEST(NamedPictures, RadarBackgroundIsAnOpaqueMapOfLandAndWater) {
+TEST(ArtNamedPictures, RadarBackgroundIsAnOpaqueMapOfLandAndWater) {
     const QImage map = art::NamedPicture(QStringLiteral("BACKGROUND.JPG"));
     EXPECT_FALSE(map.hasAlphaChannel());
     long water = 0;
@@ -49,7 +49,7 @@ TEST(NamedPictures, RadarBackgroundIsAnOpaqueMapOfLandAndWater) {
     EXPECT_EQ(map, art::NamedPicture(QStringLiteral("BACKGROUND.JPG"))) << "the same map every time";
 }
 
-TEST(NamedPictures, NamesMatchIgnoringCaseAndUnknownNamesGiveNothing) {
+TEST(ArtNamedPictures, NamesMatchIgnoringCaseAndUnknownNamesGiveNothing) {
     EXPECT_EQ(art::NamedPicture(QStringLiteral("download02.png")),
               art::NamedPicture(QStringLiteral("DOWNLOAD02.PNG")));
     EXPECT_TRUE(art::NamedPicture(QStringLiteral("DOWNLOAD03.PNG")).isNull());
@@ -57,14 +57,14 @@ TEST(NamedPictures, NamesMatchIgnoringCaseAndUnknownNamesGiveNothing) {
     EXPECT_FALSE(art::NamedPictureSize(QStringLiteral("nothing.png")).isValid());
 }
 
-TEST(NamedPictures, DoublePixelRatioDoublesThePixels) {
+TEST(ArtNamedPictures, DoublePixelRatioDoublesThePixels) {
     const QImage sharp = art::NamedPicture(QStringLiteral("MENUIMG00.PNG"), 2.0);
     EXPECT_EQ(sharp.size(), QSize(192, 64));
     EXPECT_EQ(sharp.deviceIndependentSize(), QSizeF(96, 32));
     EXPECT_EQ(art::NamedPicture(QStringLiteral("BACKGROUND.JPG"), 2.0).size(), QSize(1200, 1100));
 }
 
-TEST(ServiceBadges, EachServiceHasABadgeAndAnOpaquePlaceholder) {
+TEST(ArtServiceBadges, EachServiceHasABadgeAndAnOpaquePlaceholder) {
     for (const art::Service service : art::AllServices) {
         const QImage logo = art::ServiceLogo(service);
         EXPECT_EQ(logo.size(), art::ServiceLogoSize(service));
