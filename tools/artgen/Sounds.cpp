@@ -11,6 +11,8 @@ namespace {
 
 constexpr double tau = 2 * std::numbers::pi;
 constexpr float peak = 0.7f;
+// A held tone sounds louder than a decaying one of the same peak.
+constexpr float heldPeak = 0.55f;
 
 using Buffer = std::vector<float>;
 
@@ -50,8 +52,8 @@ void Bell(Buffer& out, double start, double frequency, double ratio, double inde
     }
 }
 
-// Short fades at both ends (no clicks) and one level for every sound.
-Buffer Finish(Buffer samples) {
+// Short fades at both ends (no clicks) and a common peak level.
+Buffer Finish(Buffer samples, float level = peak) {
     const size_t fadeIn = SampleRate / 200;
     const size_t fadeOut = SampleRate / 40;
     for (size_t i = 0; i < std::min(fadeIn, samples.size()); ++i)
@@ -63,7 +65,7 @@ Buffer Finish(Buffer samples) {
         loudest = std::max(loudest, std::abs(s));
     if (loudest > 0)
         for (float& s : samples)
-            s *= peak / loudest;
+            s *= level / loudest;
     return samples;
 }
 
@@ -123,9 +125,9 @@ Buffer BellStrike() {
 
 std::vector<Sound> Sounds() {
     return {
-        {QStringLiteral("Connect"), Finish(Connect())}, {QStringLiteral("Warning"), Finish(Warning())},
-        {QStringLiteral("Alarm"), Finish(Alarm())},     {QStringLiteral("Chime"), Finish(Chime())},
-        {QStringLiteral("Siren"), Finish(Siren())},     {QStringLiteral("Bell"), Finish(BellStrike())},
+        {QStringLiteral("Connect"), Finish(Connect())},       {QStringLiteral("Warning"), Finish(Warning())},
+        {QStringLiteral("Alarm"), Finish(Alarm())},           {QStringLiteral("Chime"), Finish(Chime())},
+        {QStringLiteral("Siren"), Finish(Siren(), heldPeak)}, {QStringLiteral("Bell"), Finish(BellStrike())},
     };
 }
 
