@@ -8,7 +8,7 @@
 namespace art {
 
 // A band along the curve `at`(t), t from 0 to 1, whose width runs from `startWidth` to `endWidth`:
-// spiral arms, wind curls and smoke trails taper this way.
+// the arms of the tropical storm signs taper this way.
 QPainterPath TaperedBand(const std::function<QPointF(qreal)>& at, qreal startWidth, qreal endWidth,
                          int steps = 48);
 
