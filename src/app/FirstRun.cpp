@@ -1,3 +1,5 @@
+#include "app/SplashScreen.h"
+#include "app/WaitProcessing.h"
 #include "app/WxForm.h"
 #include "data/Endpoints.h"
 #include "data/IniFile.h"
@@ -5,9 +7,14 @@
 #include "platform/Clock.h"
 #include "platform/DayCount.h"
 #include "platform/MachineId.h"
+#include "services/core/WxService.h"
+#include "setup/ServiceDlg.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLocale>
+#include <QTimer>
 
 namespace {
 
@@ -59,4 +66,40 @@ void TWxForm::WriteDefaultSettings() {
     Ini->WriteBool(wx, QStringLiteral("AlSoundAny"), false);
     Ini->WriteBool(wx, QStringLiteral("AlAnimate"), true);
     Ini->WriteString(wx, QStringLiteral("URL"), Endpoints::Get(Ini.get(), Endpoints::Update));
+}
+
+QString TWxForm::GetServiceSection() {
+    if (!Ini)
+        return QStringLiteral("Service0");
+    const QString service = QStringLiteral("Service");
+    const QString key = QStringLiteral("Default");
+    QString value;
+    if (Ini->SectionExists(service))
+        value = Ini->ReadString(service, key, QStringLiteral("Service0"));
+    else
+        Ini->WriteString(service, key, QString());
+    if (value.isEmpty())
+        ChooseService();
+    else if (Ini->ReadString(value, QStringLiteral("Location"), QString()).isEmpty() &&
+             Ini->ReadString(value, QStringLiteral("Site"), QString()).isEmpty() && service_)
+        OpenSetup(0);
+    return Ini->ReadString(service, key, value);
+}
+
+// The picker appears once the splash screen's first badge has come to rest, and the splash waits meanwhile.
+void TWxForm::ChooseService() {
+    TServiceDlg picker;
+    picker.SetRoundCorners(splash_ && splash_->isVisible());
+    picker.SetConfiguration(Ini.get());
+    picker.SetItemIndex(0);
+    QDeadlineTimer patience(3000);
+    while (splash_ && splash_->isVisible() && splash_->iLogo1->x() > 220 && !patience.hasExpired())
+        WaitProcessing(24);
+    if (splash_)
+        splash_->Timer->stop();
+    picker.Execute();
+    if (splash_)
+        splash_->Restart();
+    Ini->WriteString(QStringLiteral("Service"), QStringLiteral("Default"),
+                     QStringLiteral("Service") + QString::number(picker.ItemIndex()));
 }

@@ -1,7 +1,6 @@
 #include "app/SplashScreen.h"
 
 #include "app/SplashArt.h"
-#include "app/WaitProcessing.h"
 #include "platform/Shell.h"
 #include "platform/Version.h"
 
@@ -11,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -100,6 +98,9 @@ TSplashScreen::TSplashScreen(QWidget* parent)
             onTimer_();
     });
     onTimer_ = [this] { AnimateLogos(); };
+    slide_ = new QTimer(this);
+    slide_->setObjectName(QStringLiteral("SlideTimer"));
+    connect(slide_, &QTimer::timeout, this, &TSplashScreen::SlideStep);
     UpdateRegion();
 }
 
@@ -143,38 +144,41 @@ void TSplashScreen::showEvent(QShowEvent* event) {
 
 void TSplashScreen::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
+    slide_->stop();
     iLogo1->move(Logo1Left, iLogo1->y());
     iLogo2->move(Logo2Left, iLogo2->y());
     iLogo2->hide();
     iLogo3->hide();
 }
 
+// The badges slide in on a timer of their own, never in a nested wait, so that code waiting for the splash
+// screen to close (the first forecast refresh) can do so while the animation runs.
 void TSplashScreen::AnimateLogos() {
     Timer->stop();
-    constexpr int stepTime = 24;
-    constexpr int wait = stepTime / 8;
-    QPointer<TSplashScreen> self(this);
-    auto slide = [&](QLabel* logo) { logo->move(logo->x() - 8, logo->y()); };
+    slideSteps_ = 0;
+    slide_->setInterval(SlideStepMs);
+    slide_->start();
+}
 
-    for (int i = 0; i < 12; ++i) {
-        WaitProcessing(wait);
-        if (!self)
-            return;
-        slide(iLogo1);
-    }
-    iLogo2->show();
-    WaitProcessing(stepTime * 12);
-    if (!self)
-        return;
-    for (int i = 0; i < 9; ++i) {
-        WaitProcessing(wait);
-        if (!self)
-            return;
-        slide(iLogo1);
+// 12 steps of the first badge, the second appears, a pause of 12 step times, 9 steps of both, the third
+// appears.
+void TSplashScreen::SlideStep() {
+    constexpr int firstSteps = 12;
+    constexpr int allSteps = firstSteps + 9;
+    auto slide = [](QLabel* logo) { logo->move(logo->x() - 8, logo->y()); };
+    ++slideSteps_;
+    slide(iLogo1);
+    if (slideSteps_ > firstSteps)
         slide(iLogo2);
+    slide_->setInterval(SlideStepMs);
+    if (slideSteps_ == firstSteps) {
+        iLogo2->show();
+        slide_->setInterval(SlidePauseMs);
+    } else if (slideSteps_ == allSteps) {
+        slide_->stop();
+        iLogo3->show();
+        CloseAfterDelay();
     }
-    iLogo3->show();
-    CloseAfterDelay();
 }
 
 void TSplashScreen::CloseAfterDelay() {

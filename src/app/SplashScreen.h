@@ -45,6 +45,7 @@ protected:
 
 private:
     void AnimateLogos();
+    void SlideStep();
     void CloseAfterDelay();
     void UpdateRegion();
     QLabel* MakeLogo(int service, int left, const QString& url);
@@ -52,4 +53,8 @@ private:
     bool roundCorners_ = true;
     int radius_ = 48;
     std::function<void()> onTimer_;
+    QTimer* slide_;
+    int slideSteps_ = 0;
+    static constexpr int SlideStepMs = 3;
+    static constexpr int SlidePauseMs = 288;
 };

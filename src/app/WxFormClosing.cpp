@@ -1,10 +1,15 @@
+// Closing: the minimize question, the end of the session and the clean-up at destruction.
 #include "app/RefreshTimer.h"
 #include "app/Startup.h"
+#include "app/UiSnapshot.h"
 #include "app/WxForm.h"
 #include "data/IniFile.h"
+#include "imagery/widgets/GifObject.h"
 #include "notices/MsgDialog.h"
+#include "platform/TrayIcon.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 
 bool TWxForm::FormCloseQuery() {
     if (!ClosingFlag && ApplicationVisible()) {
@@ -27,9 +32,15 @@ void TWxForm::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    ForecastTimer->SetEnabled(false);
+    FormClose();
     event->accept();
     emit Closed();
+}
+
+void TWxForm::FormClose() {
+    if (busy_)
+        busy_->Stop();
+    ForecastTimer->SetEnabled(false);
 }
 
 void TWxForm::EndSession() {
@@ -41,7 +52,13 @@ void TWxForm::FormDestroy() {
     if (destroyed_)
         return;
     destroyed_ = true;
-    ForecastTimer->SetEnabled(false);
+    snapshot_.reset();
+    FreeService();
+    for (RefreshTimer* timer : {CurrentTimer, AlertTimer, ForecastTimer, InsetTimer})
+        timer->SetEnabled(false);
+    DurationTimer->stop();
+    TrayAnimationTimer->stop();
+    tray_->SetVisible(false);
     Ini->UpdateFile();
     CleanCache();
 }

@@ -1,0 +1,139 @@
+// The refresh cycle: what the timers start, the forecast timer's aim, the connection light and the busy
+// indicator.
+#include "app/RefreshTimer.h"
+#include "app/SplashScreen.h"
+#include "app/WaitProcessing.h"
+#include "app/WxForm.h"
+
+#include "art/Glyphs.h"
+#include "controls/GradientLabel.h"
+#include "controls/ImageLabel.h"
+#include "controls/nPageControl.h"
+#include "controls/nTabControl.h"
+#include "data/IniFile.h"
+#include "imagery/widgets/GifObject.h"
+#include "platform/Clock.h"
+#include "services/core/WxService.h"
+
+namespace {
+
+// Shows the busy indicator for as long as it lives, also when a refresh ends with an error.
+class BusyScope {
+public:
+    explicit BusyScope(TWxForm* form)
+        : form_(form) {
+        form_->BusyOn();
+    }
+    ~BusyScope() {
+        if (form_)
+            form_->BusyOff();
+    }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    QPointer<TWxForm> form_;
+};
+
+} // namespace
+
+void TWxForm::BusyOn() {
+    if (busy_)
+        busy_->Play();
+    WaitProcessing(0);
+}
+
+void TWxForm::BusyOff() {
+    if (busy_)
+        busy_->Stop();
+    WaitProcessing(0);
+}
+
+bool TWxForm::ShowConnection() {
+    QPointer<TCustomWxService> service = service_;
+    if (!service)
+        return false;
+    const bool connected = service->CheckConnection();
+    if (!service)
+        return false;
+    iConnected->SetPicture(glyphImages_.Item(connected ? art::GlyphConnected : art::GlyphDisconnected));
+    iConnected->SetFontColor(connected ? QColor(0, 0x80, 0) : QColor(0xFF, 0, 0));
+    return connected;
+}
+
+void TWxForm::UpdateCurrent() {
+    BusyScope busy(this);
+    QPointer<TCustomWxService> service = service_;
+    if (service && ShowConnection() && service)
+        service->RefreshCurrent();
+}
+
+void TWxForm::CloseSplash() {
+    if (!splash_)
+        return;
+    while (splash_ && splash_->isVisible())
+        WaitProcessing(50);
+    if (isActiveWindow() || ApplicationVisible())
+        ShowApplication();
+    else if (Ini->ReadBool(QStringLiteral("Options"), QStringLiteral("Minimize"), false))
+        HideApplication();
+    else
+        ShowApplication();
+    if (splash_)
+        splash_->deleteLater();
+    splash_ = nullptr;
+}
+
+void TWxForm::UpdateForecast() {
+    CloseSplash();
+    if (!service_)
+        return;
+    BusyScope busy(this);
+    AimForecastTimer(15);
+    WaitProcessing(0);
+    QPointer<TCustomWxService> service = service_;
+    if (!service)
+        return;
+    // Hidden in the tray, the forecast is fetched only while none has been shown yet.
+    if (ApplicationVisible() || service->GetForecastTime().isEmpty())
+        service->RefreshForecast();
+    if (nInset->TabText() == QLatin1String("Hide"))
+        SetInsetWidth(InsetOpenWidth);
+}
+
+void TWxForm::UpdateAlerts() {
+    if (ClosingFlag)
+        return;
+    ReadAlertOptions();
+    QPointer<TCustomWxService> service = service_;
+    if (service) {
+        BusyScope busy(this);
+        UpdateHistory();
+        service->RefreshAlerts();
+        if (service_)
+            clPageControl1->SetTabVisible(1, service_->Alerts() != nullptr);
+        NoteDisplayed(QStringLiteral("alerts"));
+    } else {
+        clPageControl1->SetTabVisible(1, false);
+    }
+    TabHideShow();
+}
+
+// The next forecast refresh falls at 14 minutes past the next hour (with extraMinutes 15), unless this one
+// ran at minute 0 or 59: then the configured interval plus extraMinutes.
+void TWxForm::AimForecastTimer(int extraMinutes) {
+    int base = Ini->ReadInteger(QStringLiteral("Wx"), QStringLiteral("fcInterval"), 60);
+    const int minute = platform::Now().time().minute();
+    if (minute >= 1 && minute <= 58)
+        base = 59 - minute;
+    ForecastTimer->SetInterval(std::max(1, base + extraMinutes) * 60000);
+}
+
+void TWxForm::ServiceChanged() {
+    if (setupOpen_ || !service_)
+        return;
+    QPointer<TCustomWxService> service = service_;
+    service->SaveSettings();
+    UpdateCurrent();
+    UpdateForecast();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <memory>
+
+class TWxForm;
+class QWidget;
+
+// A picture of the window for end-to-end checks. When NIMBREL_SNAPSHOT_DIR names a folder, the first time the
+// window has shown current conditions, a forecast and an advisory refresh it writes there "ui.json" (every
+// named widget: name, path, class, visibility, and its text, value or items) and a PNG of the window and of
+// each page; with NIMBREL_SNAPSHOT_QUIT=1 the program then ends. Should a display never come, the snapshot is
+// written after a minute anyway, marked incomplete.
+class TUiSnapshot : public QObject {
+    Q_OBJECT
+public:
+    TUiSnapshot(TWxForm* form, const QString& folder, bool quit);
+
+    // Null when NIMBREL_SNAPSHOT_DIR is not set.
+    static std::unique_ptr<TUiSnapshot> FromEnvironment(TWxForm* form);
+
+    // The description of every named widget below root, as ui.json holds it.
+    static QByteArray Describe(QWidget* root, bool complete);
+
+    bool Written() const { return written_; }
+
+private:
+    void Displayed(const QString& what);
+    void Write(bool complete);
+
+    TWxForm* form_;
+    QString folder_;
+    bool quit_;
+    bool written_ = false;
+    QSet<QString> seen_;
+};
