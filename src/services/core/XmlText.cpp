@@ -28,3 +28,29 @@ bool ParseXmlText(const QString& text, pugi::xml_document& document, QString* er
                         .arg(result.offset));
     return true;
 }
+
+namespace xml {
+
+QString Text(pugi::xml_node node) {
+    return QString::fromUtf8(node.text().get());
+}
+
+QString ChildText(pugi::xml_node node, const char* name) {
+    return Text(node.child(name));
+}
+
+QString Attribute(pugi::xml_node node, const char* name) {
+    return QString::fromUtf8(node.attribute(name).value());
+}
+
+pugi::xml_node Child(pugi::xml_node node, const char* name, int index) {
+    if (index < 0)
+        return {};
+    for (pugi::xml_node child = node.child(name); child; child = child.next_sibling(name)) {
+        if (index-- == 0)
+            return child;
+    }
+    return {};
+}
+
+} // namespace xml
