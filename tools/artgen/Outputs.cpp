@@ -1,0 +1,99 @@
+#include "Outputs.h"
+
+#include "Sheets.h"
+#include "Sounds.h"
+#include "WaveFile.h"
+
+#include "art/Animations.h"
+#include "art/ConditionIcons.h"
+#include "art/NamedPictures.h"
+#include "art/ServiceBadges.h"
+#include "art/ServicesLibrary.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace artgen {
+namespace {
+
+bool Fail(const QString& path, const QString& why) {
+    QTextStream(stderr) << "artgen: cannot write " << path << ": " << why << "\n";
+    return false;
+}
+
+bool MakeFolderFor(const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    return QDir().mkpath(folder) || Fail(path, QStringLiteral("cannot create its folder"));
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes) {
+    if (!MakeFolderFor(path))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return Fail(path, file.errorString());
+    return true;
+}
+
+bool WriteImage(const QString& path, const QImage& image, const char* format, int quality = -1) {
+    if (!MakeFolderFor(path))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, format, quality) || !file.commit())
+        return Fail(path, file.errorString());
+    return true;
+}
+
+} // namespace
+
+bool WriteServicesSources(const QString& work) {
+    QString qrc;
+    QTextStream list(&qrc);
+    list << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"" << art::ServicesPrefix << "\">\n";
+    for (int n = 0; n < art::ConditionIconCount; ++n) {
+        const QString name = QString::number(n) + QStringLiteral(".PNG");
+        if (!WriteImage(work + QStringLiteral("/Services/") + name, art::ConditionIcon(n), "PNG"))
+            return false;
+        list << "  <file alias=\"" << name << "\">Services/" << name << "</file>\n";
+    }
+    const QString gif = QStringLiteral("SERVICES.GIF");
+    if (!WriteBytes(work + QStringLiteral("/Services/") + gif, art::ServicesAnimationGif()))
+        return false;
+    list << "  <file alias=\"" << gif << "\">Services/" << gif << "</file>\n";
+    list << "</qresource>\n</RCC>\n";
+    list.flush();
+    return WriteBytes(work + QStringLiteral("/Services.qrc"), qrc.toUtf8());
+}
+
+bool WriteSounds(const QString& bin) {
+    for (const Sound& sound : Sounds())
+        if (!WriteBytes(bin + QStringLiteral("/Sound/") + sound.name + QStringLiteral(".wav"),
+                        WaveFile(sound.samples)))
+            return false;
+    return true;
+}
+
+bool WriteServiceImages(const QString& bin) {
+    for (const art::Service service : art::AllServices) {
+        if (!WriteImage(bin + QStringLiteral("/") + art::ServiceLogoPath(service), art::ServiceLogo(service),
+                        "PNG") ||
+            !WriteImage(bin + QStringLiteral("/") + art::NotAvailablePath(service),
+                        art::NotAvailablePicture(), "JPEG", 92))
+            return false;
+    }
+    return true;
+}
+
+bool WriteSheets(const QString& work) {
+    const QString sheets = work + QStringLiteral("/sheets/");
+    return WriteImage(sheets + QStringLiteral("conditions.png"), ConditionSheet(), "PNG") &&
+           WriteImage(sheets + QStringLiteral("condition-sizes.png"), ConditionSizesSheet(), "PNG") &&
+           WriteImage(sheets + QStringLiteral("pictures.png"), PictureSheet(), "PNG") &&
+           WriteImage(sheets + QStringLiteral("background.jpg"),
+                      art::NamedPicture(QStringLiteral("BACKGROUND.JPG")), "JPEG", 90);
+}
+
+} // namespace artgen

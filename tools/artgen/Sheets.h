@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QImage>
+
+// Contact sheets for looking at the artwork as a whole.
+namespace artgen {
+
+// Every condition picture at its master size with its number and title.
+QImage ConditionSheet();
+// The condition pictures at the sizes the windows show them (64 and 48), on a dark and on a light panel.
+QImage ConditionSizesSheet();
+// Everything else: moon phases, tray frames, glyphs, buttons, message pictures, named pictures, badges.
+QImage PictureSheet();
+
+} // namespace artgen
