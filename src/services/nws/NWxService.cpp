@@ -250,7 +250,10 @@ QString TNWxService::GetCurrentPageURL() {
     QString site = GetSite();
     if (site.isEmpty())
         site = GetIniFile()->ReadString(GetSectionName(), QStringLiteral("Site"), QString()).toLower();
-    return GetEndpoint(Endpoints::NwsRegional).arg(GetRegionCode()) + '/' + site;
+    // The regional server's address names its region with "%1" (a local stand-in may take it as a path).
+    const QString server = GetEndpoint(Endpoints::NwsRegional);
+    const QString region = GetRegionCode();
+    return (server.contains(QLatin1String("%1")) ? server.arg(region) : server + '/' + region) + '/' + site;
 }
 
 QString TNWxService::GetForecastPageURL() {
