@@ -4,7 +4,8 @@
 
 namespace {
 
-const CliServiceRegistration nws(TNWxService::NWSName, [](QObject* owner, quint8 index, IniFile* ini) {
+// A literal: another file's static may not be constructed yet while this one is.
+const CliServiceRegistration nws(QStringLiteral("NWS"), [](QObject* owner, quint8 index, IniFile* ini) {
     return static_cast<TCustomWxService*>(TCustomWxService::CreateService<TNWxService>(owner, index, ini));
 });
 
