@@ -1,5 +1,7 @@
 #include "services/core/XmlText.h"
 
+#include "platform/TextCodec.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -54,3 +56,10 @@ pugi::xml_node Child(pugi::xml_node node, const char* name, int index) {
 }
 
 } // namespace xml
+
+QString DecodeXmlText(const QByteArray& bytes) {
+    static const QRegularExpression declaration(
+        QStringLiteral("^\\s*<\\?xml[^>]*encoding\\s*=\\s*[\"']([A-Za-z0-9._-]+)[\"']"));
+    const QRegularExpressionMatch match = declaration.match(QString::fromLatin1(bytes.left(256)));
+    return platform::DecodeDeclared(bytes, match.hasMatch() ? match.captured(1) : QString());
+}

@@ -22,3 +22,7 @@ QString Attribute(pugi::xml_node node, const char* name); // empty when absent
 pugi::xml_node Child(pugi::xml_node node, const char* name, int index); // the index-th such child, or null
 
 } // namespace xml
+
+// A downloaded XML document's text, decoded by the encoding its declaration names (UTF-8 when it names none;
+// invalid UTF-8 falls back to Windows-1252, so no byte is lost).
+QString DecodeXmlText(const QByteArray& bytes);

@@ -156,7 +156,11 @@ bool TNWxService::FetchDocument(const QString& URL, const QString& FileName, TXm
     const QString path = GetDataPath() + GetCacheDir() + FileName;
     if (!QFileInfo::exists(path))
         throw EServiceError(QStringLiteral("The server sent an empty answer.\n") + URL);
-    const QString text = ReadTextLines(path).join('\n');
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EFileError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+    const QString text = DecodeXmlText(file.readAll());
+    file.close();
     if (FileName != QLatin1String("NWSStations.xml") && !GetAllowTemp())
         QFile::remove(path);
     if (CheckSoapFault(text))
@@ -202,6 +206,7 @@ QString TNWxService::GetSite() {
     if (!stored.isEmpty())
         return FSite = stored.toLower();
 
+    FSite.clear();
     TData* data = TData::Instance();
     const QString radar = ini->ReadString(section, QStringLiteral("Radar"), QString());
     if (!data || radar.isEmpty())

@@ -9,6 +9,7 @@
 #include "services/core/TextFile.h"
 #include "services/nws/NcdcPages.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -31,11 +32,8 @@ const NwsStationIndex& TNWxService::GetStationIndex() {
     TXmlDocument doc = std::make_shared<pugi::xml_document>();
     bool loaded = false;
     if (info.exists() && info.lastModified().date() >= oldest) {
-        try {
-            loaded = ParseXmlText(ReadTextLines(cached).join('\n'), *doc);
-        } catch (const EFileError&) {
-            loaded = false;
-        }
+        QFile file(cached);
+        loaded = file.open(QIODevice::ReadOnly) && ParseXmlText(DecodeXmlText(file.readAll()), *doc);
     }
     // A cached index that no longer reads is fetched again rather than leaving search without stations.
     if (!loaded)

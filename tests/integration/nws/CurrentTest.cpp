@@ -154,3 +154,31 @@ TEST(NwsRegion, StatesMapToTheirRegion) {
         EXPECT_EQ(service.GetRegionCode(), c.region) << c.state;
     }
 }
+
+TEST_F(NwsCurrent, TheForecastOfficeComesFromTheChosenRadarAndIsRemembered) {
+    struct Case {
+        const char* state;
+        const char* radar;
+        const char* site;
+    };
+    const Case cases[] = {
+        {"MA", "64", "box"}, // radar BOX names the Boston office
+        {"TX", "64", "ama"}, // no Texas office starts with BOX: the state's first office
+        {"ZZ", "64", ""},    // no such state: no office
+        {"MA", "", ""},      // no radar chosen: nothing to go by
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.state) + " " + c.radar);
+        ini.WriteString("Service0", "Site", "");
+        ini.WriteString("Service0", "StateCode", c.state);
+        ini.WriteString("Service0", "Radar", c.radar);
+        EXPECT_EQ(service->GetSite(), c.site);
+        EXPECT_EQ(ini.ReadString("Service0", "Site", ""), c.site);
+    }
+    EXPECT_TRUE(data.WFOSet()->Filter().isEmpty());
+    ini.WriteString("Service0", "Site", "BOX");
+    EXPECT_EQ(service->GetTextForecastURL(),
+              fake.BaseUrl("NwsForecast") +
+                  "/MapClick.php?site=box&sitemap=1&textField1=42.36&textField2=-71.01"
+                  "&TextType=1");
+}

@@ -164,3 +164,21 @@ TEST(NwsExternalDocuments, PublishedFeedsRead) {
         EXPECT_FALSE(c->infos[0]->event.isEmpty()) << name.toStdString();
     }
 }
+
+TEST(XmlDecoding, TheDeclarationNamesTheEncoding) {
+    struct Case {
+        QByteArray bytes;
+        QString text;
+    };
+    const Case cases[] = {
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>72\xB0</a>", QString::fromUtf8("72°")},
+        {"<?xml version='1.0' encoding='windows-1252'?><a>\x93q\x94</a>", QString::fromUtf8("“q”")},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>72\xC2\xB0</a>", QString::fromUtf8("72°")},
+        {"<a>72\xC2\xB0</a>", QString::fromUtf8("72°")},
+    };
+    for (const Case& c : cases) {
+        pugi::xml_document doc;
+        ASSERT_TRUE(ParseXmlText(DecodeXmlText(c.bytes), doc)) << c.bytes.toStdString();
+        EXPECT_EQ(xml::Text(doc.document_element()), c.text) << c.bytes.toStdString();
+    }
+}
