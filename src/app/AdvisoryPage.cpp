@@ -80,16 +80,18 @@ void TWxForm::BuildAdvisoryPage() {
     MakeLink(glAlertLink);
 
     glHeadline = NewLabel(page, QStringLiteral("glHeadline"), QStringLiteral("INFORMATION"),
-                          QRect(220, 94, 342, 26), ArialFont(13, true), clr::Navy, White);
+                          QRect(220, 92, 342, 38), ArialFont(12, true), clr::Navy, White);
     glHeadline->SetTransparent(false);
     glHeadline->SetAlignment(TAlignment::taCenter);
     glHeadline->SetRoundCorners(TRoundCorners(rcLeft | rcRight));
-    glHeadline->SetRadius(26);
+    glHeadline->SetRadius(20);
+    glHeadline->SetWordWrap(true);
+    glHeadline->SetMargin(10);
     glHeadline->SetColor2(SysColor::BtnHighlight());
 
     mAdvisory = new QPlainTextEdit(page);
     mAdvisory->setObjectName(QStringLiteral("mAdvisory"));
-    mAdvisory->setGeometry(220, 126, 342, 262);
+    mAdvisory->setGeometry(220, 136, 342, 252);
     mAdvisory->setReadOnly(true);
     mAdvisory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mAdvisory->setFont(ArialFont(12));

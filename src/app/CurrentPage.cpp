@@ -58,7 +58,7 @@ void ConfigureHygrometer(TImageGauge& gauge) {
     gauge.SetStretch(true);
     gauge.SetMin(0);
     gauge.SetMax(100);
-    gauge.SetStep(14);
+    gauge.SetStep(25);
     gauge.SetSlideX(8);
     gauge.SetSlideY(20);
     gauge.SetSlideWidth(14);
@@ -231,12 +231,12 @@ void TWxForm::BuildCurrentPage() {
     valueAt(glDewPoint, "glDewPoint");
     reading(gLabel6, "gLabel6", QStringLiteral(" Barometer: "));
     valueAt(glBarometer, "glBarometer");
-    gLabel8 = NewLabel(nConditions, QStringLiteral("gLabel8"), QStringLiteral(" Precipitation "),
-                       QRect(326, row, 70, 18), caption, White, Shadow);
+    reading(gLabel8, "gLabel8", QStringLiteral(" Precipitation "));
     gLabel9 = NewLabel(nConditions, QStringLiteral("gLabel9"), QStringLiteral(" Amount: "),
-                       QRect(384, row, 54, 18), caption, White, Shadow);
-    gLabel9->SetAlignment(TAlignment::taRightJustify);
-    valueAt(glPrecipAmount, "glPrecipAmount");
+                       QRect(440, row, 58, 18), caption, White, Shadow);
+    glPrecipAmount = NewLabel(nConditions, QStringLiteral("glPrecipAmount"), QString(),
+                              QRect(498, row, 68, 18), value, White, Shadow);
+    row += 18;
     reading(gLabel2, "gLabel2", QStringLiteral("Winds at "));
     valueAt(glWindSpeed, "glWindSpeed");
     glWindSpeed->setCursor(Qt::PointingHandCursor);
@@ -245,7 +245,7 @@ void TWxForm::BuildCurrentPage() {
     valueAt(glWindGust, "glWindGust");
 
     glForecast = NewLabel(nConditions, QStringLiteral("glForecast"), QStringLiteral("Forecast"),
-                          QRect(6, ConditionsHeight - 22, 100, 20), ArialFont(14), White, Shadow);
+                          QRect(122, ConditionsHeight - 24, 100, 22), ArialFont(14), White, Shadow);
     glForecast->setCursor(Qt::PointingHandCursor);
     glForecast->setToolTip(QStringLiteral("Update the Forecast, (updated once an hour)"));
     WireCurrentClicks();

@@ -29,6 +29,13 @@ void TWxForm::BuildForecastArea() {
 
     nForecasts = new TnScrollBox(nForecast);
     nForecasts->setObjectName(QStringLiteral("nForecasts"));
+    nForecasts->horizontalScrollBar()->setStyleSheet(QStringLiteral(
+        "QScrollBar:horizontal { height: 12px; background: rgba(255, 255, 255, 70); border: none; }"
+        "QScrollBar::handle:horizontal { background: rgba(0, 0, 128, 150); border-radius: 5px; min-width: "
+        "40px;"
+        " margin: 2px; }"
+        "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 0; }"
+        "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: none; }"));
 
     InsetSpacer = new QWidget(nForecast);
     InsetSpacer->setObjectName(QStringLiteral("InsetSpacer"));
@@ -37,6 +44,9 @@ void TWxForm::BuildForecastArea() {
     nInset->setObjectName(QStringLiteral("nInset"));
     nInset->SetRoundCorners(true);
     nInset->SetRadius(16);
+    nInset->SetVertical(false);
+    nInset->SetBorderWidth(2);
+    nInset->SetBevelKind(TBevelKind::bkSoft);
     nInset->SetTabText(QStringLiteral("Hide"));
     nInset->resize(InsetClosedWidth, ForecastHeight - 8);
     nInset->OnTabClick = [this](TnTabControl*, TnLabel*) { Guarded([this] { nInsetTabClick(); }); };

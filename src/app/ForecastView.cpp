@@ -7,6 +7,7 @@
 #include "controls/GradientLabel.h"
 #include "controls/Image.h"
 #include "controls/nControl.h"
+#include "controls/nLabel.h"
 #include "controls/nScrollBox.h"
 #include "controls/nTabControl.h"
 #include "platform/Memory.h"
@@ -140,6 +141,7 @@ void TWxForm::TrimDayControls(int count) {
 void TWxForm::SetInsetWidth(int width) {
     nInset->resize(width, nInset->height());
     LayoutForecastArea();
+    glDetailResize();
 }
 
 void TWxForm::nInsetTabClick() {
@@ -150,7 +152,6 @@ void TWxForm::nInsetTabClick() {
         nInset->SetTabText(QStringLiteral(" Show "));
         SetInsetWidth(InsetClosedWidth);
     }
-    glDetailResize();
 }
 
 // The worded forecast scrolls when it is taller than the inset; the whole text stays reachable.
@@ -188,6 +189,8 @@ void TWxForm::InsetScrollBarChange() {
 void TWxForm::CheckInset() {
     const bool show = service_ && service_->GetShowInset();
     nInset->setVisible(show);
+    if (nInset->Tab())
+        nInset->Tab()->setVisible(show);
     InsetSpacer->setVisible(show);
     LayoutForecastArea();
 }

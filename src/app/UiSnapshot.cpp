@@ -106,6 +106,9 @@ QByteArray TUiSnapshot::Describe(QWidget* root, bool complete) {
         entry[QStringLiteral("path")] = PathOf(widget, root);
         entry[QStringLiteral("class")] = QString::fromLatin1(widget->metaObject()->className());
         entry[QStringLiteral("visible")] = widget == root ? widget->isVisible() : widget->isVisibleTo(root);
+        const QRect geometry = widget->geometry();
+        entry[QStringLiteral("geometry")] =
+            QJsonArray{geometry.x(), geometry.y(), geometry.width(), geometry.height()};
         AddContent(entry, widget);
         widgets.append(entry);
     }

@@ -373,7 +373,6 @@ private:
     void SpreadColor1();
     void SpreadColor2();
     void ColorDayControl(TDayControl* panel);
-    QColor ForecastTextColor() const;
 
     // Advisories
     QString HistoryLine(int row, bool substituteZero) const;

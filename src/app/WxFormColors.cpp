@@ -39,11 +39,6 @@ void TWxForm::SetColor2(const QColor& color) {
     SpreadColor2();
 }
 
-// Text on the forecast panels and the inset: the window colour most of the way to the caption text colour.
-QColor TWxForm::ForecastTextColor() const {
-    return BlendColor(windowColor_, SysColor::HighlightText(), 16, 20);
-}
-
 void TWxForm::SpreadWindowColor() {
     QPalette background = palette();
     background.setColor(QPalette::Window, windowColor_);
@@ -58,7 +53,6 @@ void TWxForm::SpreadWindowColor() {
         edge->SetColor(windowColor_);
     HumidityGauge->SetBackColor(windowColor_);
     Compass->SetBackColor(windowColor_);
-    glDetail->SetFontColor(ForecastTextColor());
     for (int i = 0; i < DayControlCount(); ++i)
         ColorDayControl(GetDayControl(i));
 }

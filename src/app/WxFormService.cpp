@@ -15,6 +15,7 @@
 #include "notices/MsgDialog.h"
 #include "platform/TrayIcon.h"
 #include "services/core/WxService.h"
+#include "services/nws/NWxService.h"
 
 namespace {
 
@@ -110,6 +111,8 @@ TCustomWxService* TWxForm::CreateServiceByName(const QString& kind, int number) 
     try {
         TCustomWxService* created =
             serviceClassHook ? serviceClassHook(upper, this, number, Ini.get()) : nullptr;
+        if (!created && upper == QLatin1String("NWS"))
+            created = TCustomWxService::CreateService<TNWxService>(this, quint8(number), Ini.get());
         service_ = created;
         if (service_)
             service_->CheckConnection();
