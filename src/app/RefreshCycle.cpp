@@ -1,5 +1,6 @@
 // The refresh cycle: what the timers start, the forecast timer's aim, the connection light and the busy
 // indicator.
+#include "app/FlagScope.h"
 #include "app/RefreshTimer.h"
 #include "app/SplashScreen.h"
 #include "app/WaitProcessing.h"
@@ -61,7 +62,12 @@ bool TWxForm::ShowConnection() {
     return connected;
 }
 
+// A refresh that is already running (a click or a tray event while it waits on the network) is not started a
+// second time: the service keeps one document per kind, and the running one still needs it.
 void TWxForm::UpdateCurrent() {
+    if (currentRunning_)
+        return;
+    FlagScope running(this, currentRunning_);
     BusyScope busy(this);
     QPointer<TCustomWxService> service = service_;
     if (service && ShowConnection() && service)
@@ -86,8 +92,9 @@ void TWxForm::CloseSplash() {
 
 void TWxForm::UpdateForecast() {
     CloseSplash();
-    if (!service_)
+    if (!service_ || forecastRunning_)
         return;
+    FlagScope running(this, forecastRunning_);
     BusyScope busy(this);
     AimForecastTimer(15);
     WaitProcessing(0);
@@ -106,7 +113,10 @@ void TWxForm::UpdateAlerts() {
         return;
     ReadAlertOptions();
     QPointer<TCustomWxService> service = service_;
+    if (service && alertsRunning_)
+        return;
     if (service) {
+        FlagScope running(this, alertsRunning_);
         BusyScope busy(this);
         UpdateHistory();
         service->RefreshAlerts();

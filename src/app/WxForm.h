@@ -405,6 +405,9 @@ private:
     int trayFrame_ = -1;
     bool active_ = false;
     bool trayClickGuard_ = false;
+    bool currentRunning_ = false;
+    bool forecastRunning_ = false;
+    bool alertsRunning_ = false;
     bool setupOpen_ = false;
     bool failureDialogOpen_ = false;
     int iconLibraryUsers_ = 0;

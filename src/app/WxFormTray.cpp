@@ -1,6 +1,8 @@
 // The tray icon, its menu and its balloons.
 #include "app/WxForm.h"
 
+#include "app/FlagScope.h"
+
 #include "app/SplashScreen.h"
 #include "controls/GradientLabel.h"
 #include "data/IniFile.h"
@@ -10,30 +12,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
-
-namespace {
-
-// Clears a guard flag however the guarded work ends.
-class GuardScope {
-public:
-    GuardScope(TWxForm* form, bool& flag)
-        : form_(form)
-        , flag_(flag) {
-        flag_ = true;
-    }
-    ~GuardScope() {
-        if (form_)
-            flag_ = false;
-    }
-    GuardScope(const GuardScope&) = delete;
-    GuardScope& operator=(const GuardScope&) = delete;
-
-private:
-    QPointer<TWxForm> form_;
-    bool& flag_;
-};
-
-} // namespace
 
 void TWxForm::SetTrayPicture(const QIcon& icon) {
     trayPicture_ = icon;
@@ -47,7 +25,7 @@ void TWxForm::ShowTrayBalloon(const QString& title, const QString& text, int kin
 void TWxForm::TrayIconClick(Qt::MouseButton button) {
     if (trayClickGuard_ || button != Qt::LeftButton || ApplicationVisible())
         return;
-    GuardScope guard(this, trayClickGuard_);
+    FlagScope guard(this, trayClickGuard_);
     tray_->CancelBalloons();
     ShowApplication();
     UpdateForecast();
