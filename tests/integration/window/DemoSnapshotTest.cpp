@@ -1,0 +1,98 @@
+#include "support/TempProfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The program on the demo sample set: scripts/demo-data renders the feeds and the profile, fakewx plays them,
+// and the program writes its UI snapshot after the first displays and ends.
+class DemoSnapshot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = profile.Root();
+        config = root + "data/Nimbrel/nimbrel.ini";
+        QProcess render;
+        render.start("bash", {NIMBREL_SOURCE_DIR "/scripts/demo-data", root + "feeds", config});
+        ASSERT_TRUE(render.waitForFinished(30000));
+        ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+
+        fakewx.start(NIMBREL_BIN_DIR "/fakewx",
+                     {"--root", root + "feeds", "--port-file", root + "ports.ini", "--config", config});
+        ASSERT_TRUE(fakewx.waitForStarted());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(root + "ports.ini").size() > 0; }, 10000));
+    }
+    void TearDown() override {
+        fakewx.kill();
+        fakewx.waitForFinished();
+    }
+
+    // Runs the program until it ends by itself; its snapshot in root + "snap".
+    void RunProgram() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", root + "data");
+        env.insert("XDG_RUNTIME_DIR", profile.Runtime());
+        env.insert("NIMBREL_SNAPSHOT_DIR", root + "snap");
+        env.insert("NIMBREL_SNAPSHOT_QUIT", "1");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(NIMBREL_BIN_DIR "/nimbrel", {});
+        ASSERT_TRUE(program.waitForFinished(60000)) << "the program did not end after its snapshot";
+        EXPECT_EQ(program.exitCode(), 0);
+    }
+
+    QJsonObject Widget(const QString& path) const {
+        for (const QJsonValue& w : snapshot["widgets"].toArray()) {
+            if (w["path"].toString().endsWith(path))
+                return w.toObject();
+        }
+        ADD_FAILURE() << "no widget " << path.toStdString();
+        return {};
+    }
+
+    TempProfile profile;
+    QString root;
+    QString config;
+    QProcess fakewx;
+    QJsonObject snapshot;
+};
+
+} // namespace
+
+TEST_F(DemoSnapshot, TheWindowShowsTheSampleDocuments) {
+    RunProgram();
+    QFile file(root + "snap/ui.json");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    snapshot = QJsonDocument::fromJson(file.readAll()).object();
+    EXPECT_TRUE(snapshot["complete"].toBool());
+
+    EXPECT_EQ(Widget("glTemperature")["text"].toString(), "28°");
+    EXPECT_EQ(Widget("glWeather")["text"].toString(), "Light Snow and Breezy");
+    EXPECT_EQ(Widget("glHumidity")["text"].toString(), "79%");
+    EXPECT_EQ(Widget("HumidityGauge")["value"].toInt(), 79);
+    EXPECT_EQ(Widget("Compass")["value"].toInt(), 50);
+    EXPECT_EQ(Widget("glLocation")["text"].toString(), "For Boston, Logan International Airport, MA - KBOS");
+
+    EXPECT_EQ(Widget("Day0/FOfWeek")["text"].toString(), "Today");
+    EXPECT_EQ(Widget("Day0/FHigh")["text"].toString(), "High: 34°");
+    EXPECT_EQ(Widget("Day0/FSummary")["text"].toString(), "Snow Likely");
+    EXPECT_EQ(Widget("Day1/FOfWeek")["text"].toString(), "Tonight");
+    EXPECT_EQ(Widget("Day1/FLow")["text"].toString(), "Low: 22°");
+    EXPECT_TRUE(Widget("Day13/FOfWeek")["text"].toString().endsWith("Night"));
+    EXPECT_TRUE(Widget("nInset/glDetail")["text"].toString().startsWith("Today: "));
+
+    const QJsonArray items = Widget("clbAdvisories")["items"].toArray();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0].toString(), "Winter Storm Warning");
+    EXPECT_EQ(items[1].toString(), "Wind Advisory");
+
+    for (const char* picture : {"window.png", "CurrentTab.png", "AdvisoryTab.png"})
+        EXPECT_GT(QFileInfo(root + "snap/" + picture).size(), 1000) << picture;
+}

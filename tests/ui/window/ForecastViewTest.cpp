@@ -1,0 +1,205 @@
+#include "WindowFixture.h"
+
+#include "app/DayControl.h"
+#include "app/ForecastBalloon.h"
+#include "controls/GradientLabel.h"
+#include "controls/nScrollBox.h"
+#include "controls/nTabControl.h"
+
+namespace {
+
+QList<TestPeriod> Periods(int count, bool twelveHour = true) {
+    QList<TestPeriod> periods;
+    const QDateTime first(QDate(2026, 12, 12), QTime(6, 0));
+    for (int i = 0; i < count; ++i) {
+        TestPeriod p;
+        const bool night = twelveHour && i % 2 == 1;
+        p.start = twelveHour ? first.addSecs(i * 12 * 3600) : first.addDays(i);
+        p.name = night ? QStringLiteral("Night %1").arg(i) : QStringLiteral("Day %1").arg(i);
+        p.high = 40 + i;
+        p.low = 20 + i;
+        p.summary = night ? QStringLiteral("Mostly Clear") : QStringLiteral("Light Rain");
+        p.detail = p.name + QStringLiteral(": ") + p.summary + QStringLiteral(", then more of the same.");
+        periods << p;
+    }
+    return periods;
+}
+
+} // namespace
+
+TEST(DayControl, PeriodsAreNamedByTheirStartAsSeenNow) {
+    const QDate today(2026, 12, 12); // a Saturday
+    struct Case {
+        QDateTime start;
+        QDateTime now;
+        const char* name;
+    };
+    const Case cases[] = {
+        {QDateTime(today, QTime(16, 59, 59)), QDateTime(today, QTime(9, 0)), "Today"},
+        {QDateTime(today, QTime(17, 0)), QDateTime(today, QTime(9, 0)), "Tonight"},
+        {QDateTime(today, QTime(16, 59, 59, 999)), QDateTime(today, QTime(9, 0)), "Tonight"},
+        {QDateTime(today.addDays(1), QTime(6, 0)), QDateTime(today, QTime(9, 0)), "Tomorrow"},
+        {QDateTime(today.addDays(2), QTime(6, 0)), QDateTime(today, QTime(9, 0)), "Monday"},
+        {QDateTime(today.addDays(7), QTime(6, 0)), QDateTime(today, QTime(9, 0)), "Saturday"},
+        {QDateTime(today.addDays(1), QTime(18, 0)), QDateTime(today, QTime(9, 0)), "Night"},
+        {QDateTime(today.addDays(-1), QTime(18, 0)), QDateTime(today, QTime(2, 0)), "Overnight"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TDayControl::PeriodName(c.start, c.now), c.name) << c.start.toString().toStdString();
+}
+
+TEST(DayControl, DaysOfTheMonthReadAsOrdinals) {
+    const QList<QPair<int, QString>> cases = {{1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},
+                                              {11, "11th"}, {12, "12th"}, {13, "13th"}, {21, "21st"},
+                                              {22, "22nd"}, {23, "23rd"}, {30, "30th"}, {31, "31st"}};
+    for (const auto& [day, text] : cases)
+        EXPECT_EQ(TDayControl::Ordinal(day), text);
+}
+
+TEST(DayControl, NightPanelsTakeNightColours) {
+    TDayControl panel;
+    platform::SetNow(QDateTime(QDate(2026, 12, 12), QTime(9, 0)));
+    panel.SetDateTime(QDateTime(QDate(2026, 12, 11), QTime(22, 0)));
+    EXPECT_EQ(panel.OfWeek()->Caption(), "Overnight");
+    EXPECT_TRUE(panel.Night());
+    EXPECT_EQ(panel.ClientColor2(), TDayControl::NightColor);
+    EXPECT_EQ(panel.TextColor(), TDayControl::NightTextColor);
+    EXPECT_EQ(panel.DateText()->Caption(), "");
+    panel.SetDateTime(QDateTime(QDate(2026, 12, 22), QTime(6, 0)));
+    EXPECT_FALSE(panel.Night());
+    EXPECT_EQ(panel.TagColor(), TDayControl::DayTagColor);
+    EXPECT_EQ(panel.DateText()->Caption(), "22nd");
+    platform::SetNow(QDateTime());
+}
+
+TEST_F(WindowTest, TwelveHourPeriodsShowOneTemperatureAndTwentyFourHourPeriodsBoth) {
+    WriteTestConfig("Periods=12\n");
+    platform::SetNow(At(9, 0));
+    Create();
+    Service()->periods = Periods(4);
+    form->UpdateForecast();
+    ASSERT_EQ(form->DayControlCount(), 4);
+    TDayControl* day = form->GetDayControl(0);
+    TDayControl* night = form->GetDayControl(1);
+    EXPECT_EQ(day->OfWeek()->Caption(), "Day 0");
+    EXPECT_FALSE(day->HighLabel()->isHidden());
+    EXPECT_TRUE(day->LowLabel()->isHidden());
+    EXPECT_EQ(day->High(), "High: 40°");
+    EXPECT_EQ(day->HighLabel()->Alignment(), TAlignment::taCenter);
+    EXPECT_EQ(night->OfWeek()->Caption(), "Night 1");
+    EXPECT_TRUE(night->HighLabel()->isHidden());
+    EXPECT_EQ(night->Low(), "Low: 21°");
+    EXPECT_EQ(night->DateText()->Caption(), "12th"); // the second panel, tonight
+    EXPECT_EQ(day->Summary(), "Light Rain");
+    EXPECT_EQ(day->Info(), "10%");
+    EXPECT_EQ(day->toolTip(), "Day 0: Light Rain, then more of the same.");
+    EXPECT_EQ(day->property("HintWindowClass").toString(), "TForecastBalloon");
+
+    form->Configuration()->WriteString("Wx", "Periods", "24");
+    Service()->periods = Periods(3, false);
+    form->UpdateForecast();
+    ASSERT_EQ(form->DayControlCount(), 3);
+    day = form->GetDayControl(1);
+    EXPECT_EQ(day->OfWeek()->Caption(), "Tomorrow");
+    EXPECT_FALSE(day->HighLabel()->isHidden());
+    EXPECT_FALSE(day->LowLabel()->isHidden());
+    EXPECT_EQ(day->High(), "Hi: 41°");
+    EXPECT_EQ(day->Low(), "Lo: 21°");
+    EXPECT_EQ(day->LowLabel()->Alignment(), TAlignment::taRightJustify);
+}
+
+TEST_F(WindowTest, AShorterForecastLeavesExactlyItsPanels) {
+    WriteTestConfig();
+    Create();
+    ShowWindow();
+    Service()->periods = Periods(10);
+    form->UpdateForecast();
+    EXPECT_EQ(form->DayControlCount(), 10);
+    const int wide = form->nForecasts->ContentWidth();
+    Service()->periods = Periods(7);
+    form->UpdateForecast();
+    EXPECT_EQ(form->DayControlCount(), 7);
+    EXPECT_EQ(form->nForecasts->ContentWidth(), wide - 3 * (114 + 8));
+    EXPECT_TRUE(form->findChild<TDayControl*>("Day6"));
+    EXPECT_FALSE(form->findChild<TDayControl*>("Day7"));
+
+    Service()->periods.clear(); // no periods: the page stays
+    form->UpdateForecast();
+    EXPECT_EQ(form->DayControlCount(), 7);
+}
+
+TEST_F(WindowTest, TheInsetHoldsTheComingPeriodAndTheNightAfterIt) {
+    WriteTestConfig();
+    Create();
+    ShowWindow();
+    Service()->periods = Periods(3);
+    Service()->periods[1].detail = "Tonight: Clear and cold.";
+    Service()->forecastTime = "2026-12-12T10:14:00";
+    form->UpdateForecast();
+    EXPECT_EQ(form->glDetail->Caption(),
+              "Day 0: Light Rain, then more of the same.\n\nTonight: Clear and cold.");
+    EXPECT_EQ(form->glForecastTime->Caption(), "Forecast Updated at 10:14:00");
+    EXPECT_EQ(form->nInset->width(), TWxForm::InsetOpenWidth);
+
+    Service()->periods[0].detail.clear();
+    Service()->periods[1].detail.clear();
+    form->UpdateForecast();
+    EXPECT_EQ(form->glDetail->Caption(), "Forecast Detail not available.");
+}
+
+TEST_F(WindowTest, TheInsetTabClosesAndReopensTheInset) {
+    WriteTestConfig();
+    Create();
+    Service()->periods = Periods(2);
+    form->UpdateForecast();
+    ASSERT_EQ(form->nInset->width(), TWxForm::InsetOpenWidth);
+    form->nInsetTabClick();
+    EXPECT_EQ(form->nInset->width(), TWxForm::InsetClosedWidth);
+    EXPECT_EQ(form->nInset->TabText(), " Show ");
+    form->nInsetTabClick();
+    EXPECT_EQ(form->nInset->width(), TWxForm::InsetOpenWidth);
+    EXPECT_EQ(form->nInset->TabText(), " Hide ");
+    form->UpdateForecast(); // the user's choice stays
+    EXPECT_EQ(form->nInset->width(), TWxForm::InsetOpenWidth);
+
+    Service()->SetShowInset(false);
+    form->CheckInset();
+    EXPECT_TRUE(form->nInset->isHidden());
+}
+
+TEST_F(WindowTest, ALongForecastTextScrollsToItsEnd) {
+    WriteTestConfig();
+    Create();
+    Service()->periods = Periods(1);
+    Service()->periods[0].detail = QString("Snow. ").repeated(80);
+    form->UpdateForecast();
+    QScrollBar* bar = form->InsetScrollBar;
+    ASSERT_FALSE(bar->isHidden());
+    bar->setValue(bar->maximum());
+    const QRect label = form->glDetail->geometry();
+    EXPECT_LE(label.bottom(), form->nInset->contentsRect().bottom());
+}
+
+TEST(ForecastBalloon, ThePeriodNameMovesIntoTheHeader) {
+    TForecastBalloon balloon;
+    QString text = "Tonight: Mostly clear.";
+    EXPECT_TRUE(balloon.Prepare(text));
+    EXPECT_EQ(balloon.Header, "Forecast for Tonight:");
+    EXPECT_EQ(text, "     Mostly clear.");
+    EXPECT_TRUE(balloon.ShowHeader);
+    EXPECT_TRUE(balloon.ShowIcon);
+    EXPECT_EQ(balloon.Icon, ikCustom);
+
+    text = "Mostly clear.";
+    balloon.Prepare(text);
+    EXPECT_EQ(balloon.Header, "Forecast For. . .");
+    EXPECT_EQ(text, "Mostly clear.");
+
+    TForecastBalloon::Translucency = 254;
+    balloon.Prepare(text);
+    EXPECT_FALSE(balloon.AlphaBlend);
+    TForecastBalloon::Translucency = 220;
+    balloon.Prepare(text);
+    EXPECT_TRUE(balloon.AlphaBlend);
+    EXPECT_EQ(balloon.AlphaValue, 220);
+}
