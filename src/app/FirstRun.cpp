@@ -95,11 +95,16 @@ void TWxForm::ChooseService() {
     QDeadlineTimer patience(3000);
     while (splash_ && splash_->isVisible() && splash_->iLogo1->x() > 220 && !patience.hasExpired())
         WaitProcessing(24);
+    // A session that ended meanwhile (or while the picker waited) leaves the choice to the next start.
+    if (ClosingFlag)
+        return;
     if (splash_)
         splash_->Timer->stop();
     picker.Execute();
     if (splash_)
         splash_->Restart();
+    if (ClosingFlag)
+        return;
     Ini->WriteString(QStringLiteral("Service"), QStringLiteral("Default"),
                      QStringLiteral("Service") + QString::number(picker.ItemIndex()));
 }

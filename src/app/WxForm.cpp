@@ -148,6 +148,8 @@ QIcon TWxForm::MsgImage(int index) const {
 
 void TWxForm::AfterConstruction() {
     Guarded([this] { ApplyService(); });
+    if (ClosingFlag)
+        return;
     CurrentTimer->SetEnabled(true);
     ForecastTimer->SetEnabled(true);
     AlertTimer->SetEnabled(true);

@@ -8,7 +8,9 @@
 #include "notices/MsgDialog.h"
 #include "platform/TrayIcon.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QTimer>
 
 bool TWxForm::FormCloseQuery() {
@@ -43,8 +45,15 @@ void TWxForm::FormClose() {
     ForecastTimer->SetEnabled(false);
 }
 
+// Dialogs waiting for an answer (the service picker, a message) are closed first: the session will not wait.
 void TWxForm::EndSession() {
     ClosingFlag = true;
+    for (int i = 0; i < 8; ++i) {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            break;
+        dialog->reject();
+    }
     close();
 }
 

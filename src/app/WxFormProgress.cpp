@@ -74,7 +74,7 @@ void TWxForm::ConnectFailure(const QString& caption, const QString& message) {
         QStringLiteral(" It's Possible the Server may be temporarily out of service. Make sure you have a "
                        "valid Network connection."),
         caption, QString(), QStringLiteral("Details"), CustomPictureType, ask, picture);
-    if (self && answer != 1) {
+    if (self && answer != 1 && !ClosingFlag) {
         QString shown = message;
         const int colon = int(message.indexOf(':')) + 1;
         if (colon + 2 < message.size())

@@ -61,9 +61,11 @@ void TWxForm::ApplyService() {
         section = GetServiceSection();
         glService->SetCaption(QStringLiteral("From ") +
                               Ini->ReadString(QStringLiteral("Services"), section, QString()));
-        const QString kind = Ini->ReadString(section, QStringLiteral("Name"), QStringLiteral("NWS"));
-        const int number = section.isEmpty() ? 0 : QString(section.back()).toInt();
-        CreateServiceByName(kind, number);
+        // No section: no service was chosen (the session ended while the picker waited).
+        if (!section.isEmpty()) {
+            const QString kind = Ini->ReadString(section, QStringLiteral("Name"), QStringLiteral("NWS"));
+            CreateServiceByName(kind, QString(section.back()).toInt());
+        }
     }
     if (service_) {
         SelectServiceRows();

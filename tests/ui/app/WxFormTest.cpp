@@ -5,7 +5,9 @@
 #include "data/IniFile.h"
 #include "notices/MsgDialog.h"
 #include "platform/Paths.h"
+#include "platform/TrayIcon.h"
 #include "platform/WindowRegistry.h"
+#include "setup/ServiceDlg.h"
 #include "support/TempProfile.h"
 
 #include <QFileInfo>
@@ -15,6 +17,22 @@
 
 namespace {
 
+// A desktop with a tray, so hiding to the tray is possible.
+class StubTray : public platform::TrayIcon {
+public:
+    void SetIcon(const QIcon&) override {}
+    void SetToolTip(const QString&) override {}
+    void SetVisible(bool value) override { visible_ = value; }
+    bool IsVisible() const override { return visible_; }
+    bool Available() const override { return true; }
+    void SetContextMenu(QMenu*) override {}
+    void ShowBalloon(const QString&, const QString&, platform::TrayBalloonIcon, int) override {}
+    void CancelBalloons() override {}
+
+private:
+    bool visible_ = false;
+};
+
 class MainWindow : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -23,13 +41,21 @@ protected:
             intervals << d.Timer->interval();
             return answer;
         });
+        previousTray = platform::SetTrayIconFactory([] { return std::make_unique<StubTray>(); });
+        previousPicker = TServiceDlg::SetExecuteHook([](TServiceDlg&) { return 1; });
     }
-    void TearDown() override { SetMsgDialogHook(previous); }
+    void TearDown() override {
+        SetMsgDialogHook(previous);
+        platform::SetTrayIconFactory(previousTray);
+        TServiceDlg::SetExecuteHook(previousPicker);
+    }
 
     QString IniPath() const { return platform::ProfilePath() + ConfigurationFileName(); }
 
     TempProfile home;
     MsgDialogHook previous;
+    platform::TrayIconFactory previousTray;
+    TServiceDlg::ExecuteHook previousPicker;
     QStringList questions;
     QList<int> intervals;
     int answer = 1;
@@ -55,8 +81,7 @@ TEST_F(MainWindow, EmptyConfigurationGetsServicesPidAndFirstRunValues) {
     EXPECT_EQ(ini.ReadString("Service0", "Name", ""), "NWS");
     EXPECT_EQ(ini.ReadString("Service1", "Name", ""), "Acu");
     EXPECT_EQ(ini.ReadString("Service2", "Name", ""), "TWC");
-    EXPECT_TRUE(ini.ValueExists("Service", "Default"));
-    EXPECT_EQ(ini.ReadString("Service", "Default", "x"), "");
+    EXPECT_EQ(ini.ReadString("Service", "Default", "x"), "Service0"); // the picker's first entry
     EXPECT_EQ(ini.ReadString("Wx", "CurrentConditions", ""), "True");
     EXPECT_EQ(ini.ReadString("Wx", "NumDays", ""), "5");
     EXPECT_EQ(ini.ReadString("Wx", "AlSound", ""), "1");
