@@ -141,6 +141,8 @@ public:
     // error dialog and the program continues.
     void Guarded(const std::function<void()>& handler);
     int OpenDocument(const QString& target);
+    // A click on the service's name or logo.
+    void ServiceOpenURL();
 
     // ---- Tray
     platform::TrayIcon* Tray() const { return tray_.get(); }
@@ -340,6 +342,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Layout

@@ -66,6 +66,8 @@ void TWxForm::BuildHeader() {
                               &buttonImages_, art::ButtonHelp, QPoint(562, 12));
 
     glLocation->OnClick = [this](TgLabel*) { Guarded([this] { OpenSetup(0); }); };
+    glService->OnClick = [this](TgLabel*) { Guarded([this] { ServiceOpenURL(); }); };
+    Logo1->OnClick = [this] { Guarded([this] { ServiceOpenURL(); }); };
     iBtnSetup->OnMouseUp = [this](TImageButton*, QMouseEvent* event) {
         if (event->button() == Qt::LeftButton)
             Guarded([this] { OpenSetup(1); });

@@ -139,7 +139,8 @@ TEST_F(AdvisoryTest, TheAdvisoryIsShownInFull) {
     EXPECT_TRUE(form->glCurrentTime->Caption().startsWith("Last Updated on December 12, 10:00 AM"))
         << form->glCurrentTime->Caption().toStdString();
     form->glAlertLinkClick();
-    EXPECT_EQ(opened, QStringList({"http://test.example/a.html"}));
+    form->ServiceOpenURL(); // the header's link follows the page
+    EXPECT_EQ(opened, QStringList({"http://test.example/a.html", "http://test.example/a.html"}));
 
     const QString sixty = QString("W").repeated(60);
     struct Case {
