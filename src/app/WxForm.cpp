@@ -1,5 +1,6 @@
 #include "app/WxForm.h"
 
+#include "app/ForecastBalloon.h"
 #include "app/RefreshTimer.h"
 #include "app/SplashScreen.h"
 #include "app/Startup.h"
@@ -58,9 +59,8 @@ TWxForm::TWxForm(QWidget* parent)
     setPalette(navy);
     setAutoFillBackground(true);
 
-    BalloonHints = new TBalloonHints(this);
-    BalloonHints->setObjectName(QStringLiteral("BalloonHints"));
     BuildImageLists();
+    BuildBalloonHints();
     BuildHeader();
     BuildPages();
     BuildStatus();
@@ -140,6 +140,23 @@ void TWxForm::BuildImageLists() {
             icon.addPixmap(QPixmap::fromImage(art::ImageListPicture(art::ImageList::MsgImages, i, ratio)));
         msgImages_.append(icon);
     }
+}
+
+// Every control hint shows as a balloon in the window's style; the forecast panels use their own balloon.
+void TWxForm::BuildBalloonHints() {
+    BalloonHints = new TBalloonHints(this);
+    BalloonHints->setObjectName(QStringLiteral("BalloonHints"));
+    BalloonHints->SetAlphaBlend(true);
+    BalloonHints->SetAlphaValue(220);
+    BalloonHints->SetColor(SysColor::InfoBk());
+    BalloonHints->SetIcon(ikInformation);
+    BalloonHints->SetHeader(QStringLiteral("Click here to. . ."));
+    BalloonHints->SetImages(msgImages_.mid(0, 5));
+    BalloonHints->SetShowHeader(true);
+    BalloonHints->SetShowIcon(true);
+    BalloonHints->SetPlaySound(false);
+    BalloonHints->RegisterHintWindowClass(QStringLiteral("TForecastBalloon"),
+                                          [] { return std::make_unique<TForecastBalloon>(); });
 }
 
 QIcon TWxForm::MsgImage(int index) const {

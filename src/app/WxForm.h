@@ -347,6 +347,7 @@ protected:
 private:
     // Layout
     void BuildImageLists();
+    void BuildBalloonHints();
     void BuildHeader();
     void BuildStatus();
     void BuildUtility();

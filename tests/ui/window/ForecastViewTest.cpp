@@ -5,6 +5,7 @@
 #include "controls/GradientLabel.h"
 #include "controls/nScrollBox.h"
 #include "controls/nTabControl.h"
+#include "notices/BalloonHints.h"
 
 namespace {
 
@@ -202,4 +203,30 @@ TEST(ForecastBalloon, ThePeriodNameMovesIntoTheHeader) {
     balloon.Prepare(text);
     EXPECT_TRUE(balloon.AlphaBlend);
     EXPECT_EQ(balloon.AlphaValue, 220);
+}
+
+TEST_F(WindowTest, HintsAreBalloonsAndTheDayPanelsHaveTheirOwn) {
+    WriteTestConfig();
+    Create();
+    TBalloonHints* hints = TBalloonHints::Instance();
+    ASSERT_EQ(hints, form->BalloonHints);
+    EXPECT_TRUE(hints->AlphaBlend());
+    EXPECT_EQ(hints->AlphaValue(), 220);
+    EXPECT_EQ(hints->Header(), "Click here to. . .");
+    EXPECT_EQ(hints->Icon(), ikInformation);
+    EXPECT_TRUE(hints->ShowHeader());
+    EXPECT_FALSE(hints->PlaySound());
+    EXPECT_EQ(hints->Images().size(), 5);
+    EXPECT_TRUE(dynamic_cast<TForecastBalloon*>(hints->HintWindow("TForecastBalloon")));
+
+    Service()->periods = Periods(1);
+    form->UpdateForecast();
+    ShowWindow();
+    TDayControl* panel = form->GetDayControl(0);
+    ASSERT_TRUE(hints->ShowHintFor(panel, panel->mapToGlobal(QPoint(20, 20))));
+    auto* balloon = static_cast<TForecastBalloon*>(hints->HintWindow("TForecastBalloon"));
+    EXPECT_TRUE(balloon->isVisible());
+    EXPECT_EQ(balloon->Header, "Forecast for Day 0:");
+    EXPECT_EQ(balloon->HintText, "     Light Rain, then more of the same.");
+    hints->CancelHint();
 }
