@@ -106,7 +106,7 @@ void TWxSetupDlg::LoadFromService() {
     ForecastChanged = false;
     AdvisoryChanged = false;
     btnOK->setEnabled(false);
-    if (!Location->text().isEmpty())
+    if (!Location->text().isEmpty() && !changingService_)
         SearchLocations();
 }
 
@@ -322,7 +322,7 @@ bool TWxSetupDlg::CloseQuery() {
 }
 
 bool TWxSetupDlg::AskCounty() {
-    if (!IsNWS() || !CountyCode->text().trimmed().isEmpty())
+    if (!IsNWS() || !service_->GetCountyCode().trimmed().isEmpty())
         return true;
     const int answer =
         ShowMsg(this,

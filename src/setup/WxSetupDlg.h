@@ -227,6 +227,7 @@ private:
     bool busy_ = false;
     int pendingResult_ = 0;
     bool closing_ = false;
+    bool changingService_ = false;
     QTreeWidgetItem* imageryNode_ = nullptr;
     QWidget* advisoryOptions_ = nullptr;
 };

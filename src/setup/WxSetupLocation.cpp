@@ -130,6 +130,10 @@ void TWxSetupDlg::SearchLocations() {
                     QStringLiteral("btnHidden"), 16);
         }
     }
+    if (pendingResult_) {
+        done(std::exchange(pendingResult_, 0));
+        return;
+    }
     if (service && service == service_) {
         clLocations->SetItems(service->SearchNames());
         QCoreApplication::processEvents();
@@ -142,8 +146,6 @@ void TWxSetupDlg::SearchLocations() {
             ApplyResult(0);
         }
     }
-    if (pendingResult_ && !busy_)
-        done(std::exchange(pendingResult_, 0));
 }
 
 void TWxSetupDlg::ApplyResult(int index) {
@@ -234,8 +236,11 @@ void TWxSetupDlg::ServiceListChanged(int index) {
     Write(QStringLiteral("Service"), QStringLiteral("Default"), QStringLiteral("Service%1").arg(index));
     OptionsChanged = true;
     LocationEdited = true;
-    if (OnServiceChange)
+    if (OnServiceChange) {
+        changingService_ = true; // the search follows below, once
         OnServiceChange(this);
+        changingService_ = false;
+    }
     const bool onLocationPage = ActivePage() == LocationPage;
     ShowPage(LocationPage); // entering the page searches
     if (onLocationPage)
