@@ -137,7 +137,8 @@ TEST_F(SetupTest, UpdateNowClosesWithOkAndAsksForTheUpdate) {
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), TWxSetupDlg::ResultOK);
     EXPECT_TRUE(dialog->UpdateRequested);
-    EXPECT_TRUE(messages.isEmpty()) << messages.value(0).caption.toStdString() << messages.value(0).message.toStdString();
+    EXPECT_TRUE(messages.isEmpty()) << messages.value(0).caption.toStdString()
+                                    << messages.value(0).message.toStdString();
 }
 
 TEST_F(SetupTest, EmailSupportOpensTheMailerAndCloses) {

@@ -175,7 +175,7 @@ TEST_F(SetupTest, ClosingDuringASearchWaitsForItToReturn) {
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), TWxSetupDlg::ResultCancel);
     EXPECT_EQ(IniValue("Service0", "CountyCode"), "<absent>"); // nothing was applied after the close
-    EXPECT_TRUE(service->SearchNames().isEmpty());           // cleared when the dialog closed
+    EXPECT_TRUE(service->SearchNames().isEmpty());             // cleared when the dialog closed
 }
 
 TEST_F(SetupTest, TypedLocationFieldsGoToTheServiceAndMarkTheLocationEdited) {
