@@ -12,7 +12,7 @@ const QHash<QString, QString>& Defaults() {
         {NwsWeb, QStringLiteral("https://w1.weather.gov")},
         {NwsForecast, QStringLiteral("https://forecast.weather.gov")},
         {NcdcSearch, QStringLiteral("https://www4.ncdc.noaa.gov/cgi-win/wwcgi.dll?WWDI~StnSrch~")},
-        {NwsRegional, QStringLiteral("https://radar.weather.gov/ridge/Conus/%1")},
+        {NwsRegional, QStringLiteral("https://www.%1.noaa.gov")},
         {NwsRadar, QStringLiteral("https://radar.weather.gov")},
         {Usno, QStringLiteral("https://aa.usno.navy.mil")},
         {TwcFeed, QStringLiteral("http://xoap.weather.com")},

@@ -291,7 +291,10 @@ QString FakeWx::EndpointAddress(const QString& key) {
         return local + (slash < 0 ? QString() : compiled.mid(slash));
     }
     const int slash = compiled.indexOf('/', scheme + 3);
-    return QStringLiteral("http://") + local + (slash < 0 ? QString() : compiled.mid(slash));
+    // A template that names its server by "%1" (the NWS regions) keeps the place as the first path part.
+    const QString host = compiled.mid(scheme + 3, slash < 0 ? -1 : slash - scheme - 3);
+    const QString place = host.contains(QLatin1String("%1")) ? QStringLiteral("/%1") : QString();
+    return QStringLiteral("http://") + local + place + (slash < 0 ? QString() : compiled.mid(slash));
 }
 
 void FakeWx::PointAt(IniFile& ini) {

@@ -1,5 +1,7 @@
 #include "services/core/XmlText.h"
 
+#include "platform/TextCodec.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -27,4 +29,37 @@ bool ParseXmlText(const QString& text, pugi::xml_document& document, QString* er
                         .arg(QString::fromUtf8(result.description()))
                         .arg(result.offset));
     return true;
+}
+
+namespace xml {
+
+QString Text(pugi::xml_node node) {
+    return QString::fromUtf8(node.text().get());
+}
+
+QString ChildText(pugi::xml_node node, const char* name) {
+    return Text(node.child(name));
+}
+
+QString Attribute(pugi::xml_node node, const char* name) {
+    return QString::fromUtf8(node.attribute(name).value());
+}
+
+pugi::xml_node Child(pugi::xml_node node, const char* name, int index) {
+    if (index < 0)
+        return {};
+    for (pugi::xml_node child = node.child(name); child; child = child.next_sibling(name)) {
+        if (index-- == 0)
+            return child;
+    }
+    return {};
+}
+
+} // namespace xml
+
+QString DecodeXmlText(const QByteArray& bytes) {
+    static const QRegularExpression declaration(
+        QStringLiteral("^\\s*<\\?xml[^>]*encoding\\s*=\\s*[\"']([A-Za-z0-9._-]+)[\"']"));
+    const QRegularExpressionMatch match = declaration.match(QString::fromLatin1(bytes.left(256)));
+    return platform::DecodeDeclared(bytes, match.hasMatch() ? match.captured(1) : QString());
 }

@@ -153,7 +153,7 @@ TEST_F(FakeWxServer, PointAtAimsEveryEndpointAndServiceAddressAtTheServer) {
     EXPECT_EQ(fake.EndpointAddress("NcdcSearch"),
               fake.BaseUrl("NcdcSearch") + "/cgi-win/wwcgi.dll?WWDI~StnSrch~");
     EXPECT_EQ(fake.EndpointAddress("AcuImages"), QString("127.0.0.1:%1").arg(fake.Port("AcuImages")));
-    EXPECT_EQ(fake.EndpointAddress("NwsRegional"), fake.BaseUrl("NwsRegional") + "/ridge/Conus/%1");
+    EXPECT_EQ(fake.EndpointAddress("NwsRegional"), fake.BaseUrl("NwsRegional") + "/%1");
 
     const QByteArray ports = fake.PortFileText();
     EXPECT_TRUE(ports.startsWith("[Ports]\n"));

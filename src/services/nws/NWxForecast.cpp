@@ -1,0 +1,245 @@
+// The NWS service: the by-day forecast and its worded text.
+#include "services/nws/NWxService.h"
+
+#include "data/Endpoints.h"
+#include "platform/Clock.h"
+#include "platform/MessageSink.h"
+#include "services/core/ServiceError.h"
+#include "services/core/XsdDateTime.h"
+#include "services/nws/ForecastStrings.h"
+
+#include <QLocale>
+#include <QPointer>
+#include <cmath>
+
+namespace {
+
+// One period, built completely before any of them replaces the forecast on show.
+struct Period {
+    QString name;
+    QDateTime timestamp;
+    QString iconBase;
+    QString iconName;
+    int high = 0;
+    int low = 0;
+    QString summary;
+    QString detail;
+    QString precip;
+};
+
+template <typename List> const auto& Entry(const List& list, int index, const char* what) {
+    if (index < 0 || index >= int(list.size()))
+        throw EServiceError(QStringLiteral("The forecast document lists too few %1 (entry %2 is missing).")
+                                .arg(QLatin1String(what))
+                                .arg(index + 1));
+    return list[index];
+}
+
+int Temperature(const QString& text) {
+    if (text.isEmpty())
+        return 0;
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok)
+        throw EServiceError(
+            QStringLiteral("The forecast document has a temperature that is not a number: \"%1\".")
+                .arg(text));
+    return value;
+}
+
+// The text between a fault element's name (plus the offset) and the end of its line, without markup.
+QString FaultPart(const QString& text, const QString& name, int offset) {
+    const int at = text.indexOf(name);
+    if (at < 0)
+        return {};
+    const int start = at + offset;
+    const int lf = text.indexOf('\n', start);
+    if (lf < 0)
+        return {};
+    QString part = text.mid(start, lf - start);
+    const int close = part.indexOf('>');
+    const int open = part.indexOf('<');
+    if (close >= 0 && (open < 0 || close < open))
+        part = part.mid(close + 1);
+    for (const QLatin1String tag : {QLatin1String("<"), QLatin1String("&lt;")}) {
+        const int cut = part.indexOf(tag);
+        if (cut >= 0)
+            part.truncate(cut);
+    }
+    return part.trimmed();
+}
+
+void SplitIcon(const QString& link, Period& p) {
+    const int slash = link.lastIndexOf('/');
+    p.iconBase = link.left(slash + 1);
+    p.iconName = link.mid(slash + 1);
+}
+
+QString EnglishWeekday(const QDate& date) {
+    return QLocale(QLocale::English).dayName(date.dayOfWeek(), QLocale::LongFormat);
+}
+
+} // namespace
+
+int TNWxService::ConvertTemperature(int Value) {
+    if (GetScale() == 0)
+        return Value;
+    return int(std::nearbyint((Value - 32) * 0.555555));
+}
+
+QString TNWxService::BuildForecastURL(bool Periods12, const QDateTime& StartTime) {
+    if (GetLatitude().isEmpty() || GetLongitude().isEmpty())
+        DoSetupRequest(0);
+    const QString latitude = GetLatitude();
+    const QString longitude = GetLongitude();
+    if (latitude.isEmpty() || longitude.isEmpty())
+        return {};
+    return GetHttpBase() + QStringLiteral("/forecasts/xml/SOAP_server/ndfdSOAPclientByDay.php?lat=") +
+           latitude + QStringLiteral("&lon=") + longitude +
+           (Periods12 ? QStringLiteral("&format=12+hourly") : QStringLiteral("&format=24+hourly")) +
+           QStringLiteral("&startDate=") + FormatXsdDateTime(StartTime) + QStringLiteral("&numDays=") +
+           QString::number(GetNumDays()) + QStringLiteral("&Submit=Submit");
+}
+
+QString TNWxService::GetForecastURL() {
+    return BuildForecastURL(GetPeriods12(), platform::Now().addSecs(3600));
+}
+
+QString TNWxService::GetTextForecastURL() {
+    return GetEndpoint(Endpoints::NwsForecast) + QStringLiteral("/MapClick.php?site=") + GetSite() +
+           QStringLiteral("&sitemap=1&textField1=") + GetLatitude() + QStringLiteral("&textField2=") +
+           GetLongitude() + QStringLiteral("&TextType=1");
+}
+
+bool TNWxService::CheckSoapFault(const QString& Text) {
+    // "Fault" alone also appears in ordinary text (a geological fault in an advisory): a fault document
+    // names its fault code or string as well.
+    if (!Text.contains(QLatin1String("Fault")) ||
+        !(Text.contains(QLatin1String("faultcode")) || Text.contains(QLatin1String("faultstring"))))
+        return false;
+    const QString message = QStringLiteral("Fault from ") + FaultPart(Text, QStringLiteral("faultcode"), 14) +
+                            QStringLiteral("\nReason: ") +
+                            FaultPart(Text, QStringLiteral("faultstring"), 16) + QStringLiteral("\nValue: ") +
+                            FaultPart(Text, QStringLiteral("soapVal"), 12);
+    platform::ShowMessage({message, QString(), GetTitle(), QString(), QStringLiteral("btnHidden"), 16});
+    return true;
+}
+
+QString TNWxService::GetForecastTime() {
+    return ForecastTimeText;
+}
+
+void TNWxService::LoadForecast() {
+    // The forecast comes only with a document: RefreshForecast loads it.
+}
+
+void TNWxService::LoadForecastDocument(const NwsDwml& dwml) {
+    QStringList words;
+    QStringList lines;
+    QPointer<TNWxService> self(this);
+    if (DownloadLines(GetTextForecastURL(), QStringLiteral("NWSFcText.htm"), lines) && self)
+        words = TForecastStrings(&lines, GetCountyCode()).GetResults();
+    if (!self)
+        return;
+
+    const bool periods12 = GetPeriods12();
+    const auto& days = Entry(dwml.timeLayouts, 0, "time layouts");
+    const int count = int(days.size()) * (periods12 ? 2 : 1);
+    std::vector<Period> periods;
+    for (int i = 0; i < count; ++i) {
+        Period p;
+        SplitIcon(Entry(dwml.iconLinks, i, "condition icons"), p);
+        p.summary = Entry(dwml.summaries, i, "weather summaries");
+        if (!periods12) {
+            const auto& start = Entry(days, i, "start times");
+            p.name = start.periodName;
+            p.high = ConvertTemperature(Temperature(Entry(dwml.maxima, i, "maximum temperatures")));
+            p.low = ConvertTemperature(Temperature(Entry(dwml.minima, i, "minimum temperatures")));
+            const int j = 2 * i;
+            p.precip =
+                QStringLiteral("Precip. : ") + Entry(dwml.precipitation, j, "precipitation values") + '%';
+            p.timestamp = ParseXsdDateTime(start.text);
+            const QString display = p.name.isEmpty() ? QStringLiteral("Forecast") : p.name;
+            if (j + 1 < words.size() && (i < 3 || words[j].contains(display)))
+                p.detail = words[j] + QStringLiteral("\n\n") + words[j + 1];
+        } else {
+            p.precip =
+                QStringLiteral("Precip. :") + Entry(dwml.precipitation, i, "precipitation values") + '%';
+            const auto& start = Entry(Entry(dwml.timeLayouts, 2, "time layouts"), i, "start times");
+            const QDateTime written = ParseXsdDateTimeAsWritten(start.text);
+            p.timestamp = written.isValid() ? written.toLocalTime() : QDateTime();
+            QString name = start.periodName;
+            const int k = i / 2;
+            const int blank = name.indexOf(' ');
+            if (written.isValid() && written.time().hour() > 7) {
+                p.low = ConvertTemperature(Temperature(Entry(dwml.minima, k, "minimum temperatures")));
+                p.name = blank >= 0 ? name.mid(blank) : name;
+            } else {
+                if (name.contains(QLatin1String("ight")) && written.isValid())
+                    name = EnglishWeekday(written.date());
+                p.high = ConvertTemperature(Temperature(Entry(dwml.maxima, k, "maximum temperatures")));
+                const int first = name.indexOf(' ');
+                p.name = first >= 0 ? name.left(first + 1) : name;
+            }
+            periods.push_back(p);
+            continue;
+        }
+        periods.push_back(p);
+    }
+
+    if (periods12 && !words.isEmpty() && !periods.empty()) {
+        const bool a = words[0].toLower().contains(QLatin1String("night"));
+        const QString firstName = periods[0].name.isEmpty() ? QStringLiteral("Forecast") : periods[0].name;
+        const bool b = firstName.toLower().contains(QLatin1String("night")) ||
+                       firstName.toLower().contains(QLatin1String("morning"));
+        for (int i = 0; i < int(periods.size()) && i < words.size(); ++i) {
+            QString chosen;
+            if (a == b)
+                chosen = words[i];
+            else if (i > 0)
+                chosen = words[i - 1];
+            const QString display = periods[i].name.isEmpty() ? QStringLiteral("Forecast") : periods[i].name;
+            if (i >= 3 && !chosen.contains(display))
+                chosen.clear();
+            periods[i].detail = chosen;
+        }
+    }
+
+    ForecastTimeText = dwml.creationDate;
+    Forecasts()->Clear();
+    for (const Period& p : periods) {
+        TForecastItem* item = Forecasts()->Add();
+        item->SetName(p.name);
+        item->Timestamp = p.timestamp;
+        item->IconBase = p.iconBase;
+        item->IconName = p.iconName;
+        item->High = p.high;
+        item->Low = p.low;
+        item->Summary = p.summary;
+        item->Detail = p.detail;
+        item->Precip = p.precip;
+    }
+}
+
+void TNWxService::RefreshForecast() {
+    const QString url = GetForecastURL();
+    if (!url.toUpper().contains(QLatin1String("HTTP"))) {
+        DoSetupRequest(0);
+        return;
+    }
+    try {
+        QPointer<TNWxService> self(this);
+        TXmlDocument doc;
+        if (!FetchDocument(url, QStringLiteral("NWSForecast.xml"), doc) || !self)
+            return;
+        const std::optional<NwsDwml> dwml = NwsDwml::Read(doc->document_element());
+        if (!dwml)
+            return;
+        LoadForecastDocument(*dwml);
+        if (!self)
+            return;
+        TCustomWxService::RefreshForecast();
+    } catch (const std::exception& error) {
+        ReportServiceError(QString::fromUtf8(error.what()));
+    }
+}

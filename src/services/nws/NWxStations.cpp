@@ -1,0 +1,192 @@
+// The NWS service: the station index, station search and resolving a station.
+#include "services/nws/NWxService.h"
+
+#include "data/Endpoints.h"
+#include "platform/Clock.h"
+#include "platform/MessageSink.h"
+#include "services/core/FormEncode.h"
+#include "services/core/ServiceError.h"
+#include "services/core/TextFile.h"
+#include "services/nws/NcdcPages.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+
+namespace {
+
+const QString stationsFile = QStringLiteral("NWSStations.xml");
+
+bool Contains(const QString& element, const QString& key) {
+    return element.toUpper().contains(key.toUpper());
+}
+
+} // namespace
+
+const NwsStationIndex& TNWxService::GetStationIndex() {
+    if (FStationIndex && !FStationIndex->stations.empty())
+        return *FStationIndex;
+    const QString cached = GetDataPath() + GetCacheDir() + stationsFile;
+    const QFileInfo info(cached);
+    const QDate oldest = platform::Now().date().addDays(-3);
+    TXmlDocument doc = std::make_shared<pugi::xml_document>();
+    bool loaded = false;
+    if (info.exists() && info.lastModified().date() >= oldest) {
+        QFile file(cached);
+        loaded = file.open(QIODevice::ReadOnly) && ParseXmlText(DecodeXmlText(file.readAll()), *doc);
+    }
+    // A cached index that no longer reads is fetched again rather than leaving search without stations.
+    if (!loaded)
+        loaded = FetchDocument(GetHttpBase() + GetXmlPath() + GetSeekPath(), stationsFile, doc);
+    FStationIndex = loaded ? NwsStationIndex::Read(doc->document_element()) : NwsStationIndex();
+    return *FStationIndex;
+}
+
+void TNWxService::ReleaseStationIndex() {
+    FStationIndex.reset();
+}
+
+void TNWxService::Search(const QString& CityName, const QString& CountyCode, const QString& StateCode,
+                         const QString& Zipcode, const QString& Location) {
+    TCustomWxService::Search(CityName, CountyCode, StateCode, Zipcode, Location);
+    QPointer<TNWxService> self(this);
+    try {
+        SearchIndex(CityName, StateCode, Location);
+        if (!self)
+            return;
+        SearchNcdc(CityName, CountyCode, StateCode, Zipcode, Location);
+        if (!self)
+            return;
+    } catch (const std::exception& error) {
+        if (self)
+            ReleaseStationIndex();
+        ReportServiceError(QString::fromUtf8(error.what()));
+        return;
+    }
+    platform::ShowMessage(
+        {QString::number(SearchNames().size()) +
+             QStringLiteral(" Station(s) found, matching all or some of the information provided."),
+         QString(), GetTitle(), QString(), QStringLiteral("btnHidden"), 64});
+}
+
+void TNWxService::SearchIndex(const QString& CityName, const QString& StateCode, const QString& Location) {
+    const NwsStationIndex& index = GetStationIndex();
+    const struct {
+        const QString& key;
+        QString NwsStation::*element;
+    } passes[] = {
+        {CityName, &NwsStation::name}, {StateCode, &NwsStation::state}, {Location, &NwsStation::id}};
+    for (const auto& pass : passes) {
+        if (pass.key.isEmpty())
+            continue;
+        for (const NwsStation& station : index.stations) {
+            if (Contains(station.*pass.element, pass.key))
+                AddSearchResult(station.name + QStringLiteral(", ") + station.state, station.id);
+        }
+    }
+    ReleaseStationIndex();
+}
+
+QString TNWxService::NcdcQuery(const QString& CityName, const QString& CountyCode, const QString& StateCode,
+                               const QString& Zipcode, const QString& Location) {
+    auto encoded = [](const QString& text) { return QString::fromLatin1(UrlEncode(text)); };
+    if (!CityName.isEmpty())
+        return QStringLiteral("Name~") + encoded(CityName);
+    if (!Zipcode.isEmpty())
+        return QStringLiteral("Zipcode~") + Zipcode;
+    if (!CountyCode.isEmpty())
+        return QStringLiteral("County~") + encoded(CountyCode);
+    if (!StateCode.isEmpty())
+        return QStringLiteral("State~") + encoded(StateCode) + QStringLiteral("~A");
+    if (!Location.isEmpty())
+        return QStringLiteral("CallSign~") + encoded(Location);
+    const QString configured = GetLocation();
+    return configured.isEmpty() ? QString() : QStringLiteral("CallSign~") + configured;
+}
+
+void TNWxService::SearchNcdc(const QString& CityName, const QString& CountyCode, const QString& StateCode,
+                             const QString& Zipcode, const QString& Location) {
+    const QString query = NcdcQuery(CityName, CountyCode, StateCode, Zipcode, Location);
+    const QString url = GetEndpoint(Endpoints::NcdcSearch) + query;
+    QPointer<TNWxService> self(this);
+    if (!Download(url, GetCacheDir(), QStringLiteral("NWSSearch.htm"), HttpLimits::Page) || !self)
+        return;
+    const QString page = GetDataPath() + GetCacheDir() + QStringLiteral("NWSSearch.htm");
+    if (!QFileInfo::exists(page))
+        throw EServiceError(QStringLiteral("The station search sent an empty answer.\n") + url);
+    PageLines = ReadTextLines(page);
+    if (PageLines.size() < 2 || !PageLines[1].contains(QLatin1String("<TITLE>")))
+        return;
+    if (PageLines[1].contains(QLatin1String("List"))) {
+        ReadNcdcListPage(PageLines,
+                         [this](const QString& text, const QString& id) { AddSearchResult(text, id); });
+    } else if (PageLines[1].contains(QLatin1String("Weather"))) {
+        TStationRec station(&PageLines);
+        AddSearchResult(station.Name, station.StationID);
+    }
+}
+
+void TNWxService::GetLocationInfo(const QString& ID, TWxLocationRec& Rec) {
+    const QString url = GetEndpoint(Endpoints::NcdcSearch) +
+                        (ID.size() > 4 ? QStringLiteral("StnID~") : QStringLiteral("CallSign~")) + ID;
+    QPointer<TNWxService> self(this);
+    TStationRec empty(nullptr);
+    std::unique_ptr<TStationRec> station;
+    // The station page is a bonus: any trouble reading it counts as an empty page.
+    try {
+        if (Download(url, GetCacheDir(), QStringLiteral("NWSSearchID.htm"), HttpLimits::Page) && self) {
+            PageLines = ReadTextLines(GetDataPath() + GetCacheDir() + QStringLiteral("NWSSearchID.htm"));
+            if (!PageLines.isEmpty())
+                station = std::make_unique<TStationRec>(&PageLines);
+        }
+    } catch (const std::exception&) {
+        station.reset();
+    }
+    if (!self)
+        return;
+    const TStationRec& page = station ? *station : empty;
+    QString callSign = page.CallSign;
+    if (callSign.isEmpty() && ID.size() == 4)
+        callSign = ID;
+
+    try {
+        bool matched = false;
+        if (!callSign.isEmpty()) {
+            for (const NwsStation& s : GetStationIndex().stations) {
+                if (s.id != callSign && s.id.mid(1, 3) != callSign)
+                    continue;
+                Rec.Name = page.Name.isEmpty() ? s.name : page.Name;
+                Rec.Location = s.id;
+                Rec.CountyCode = page.County;
+                Rec.StateCode = s.state;
+                Rec.Place = page.Place;
+                if (!page.Latitude.isEmpty()) {
+                    Rec.Latitude = page.Latitude;
+                    Rec.Longitude = page.Longitude;
+                } else if (!s.latitude.isEmpty()) {
+                    Rec.Latitude = s.latitude;
+                    Rec.Longitude = s.longitude;
+                }
+                matched = true;
+                break;
+            }
+        }
+        if (!matched && Rec.Name.isEmpty() && !page.Name.isEmpty() && page.CallSign.size() > 3) {
+            Rec.Name = page.Name;
+            Rec.Location = page.CallSign;
+            Rec.CountyCode = page.County;
+            Rec.Place = page.Place;
+            Rec.Latitude = page.Latitude;
+            Rec.Longitude = page.Longitude;
+        }
+    } catch (const std::exception& error) {
+        ReportServiceError(QString::fromUtf8(error.what()));
+    }
+    if (self)
+        ReleaseStationIndex();
+}
+
+void TNWxService::GetLocationInfoAt(int Index, TWxLocationRec& Rec) {
+    if (Index >= 0 && Index < SearchIDs().size())
+        GetLocationInfo(SearchIDs()[Index], Rec);
+}

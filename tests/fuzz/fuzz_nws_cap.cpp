@@ -1,0 +1,9 @@
+// Fuzzes the NwsCapDocument reader with arbitrary documents.
+#include "FuzzInput.h"
+#include "services/nws/NwsCapDocument.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    pugi::xml_document doc;
+    [[maybe_unused]] const auto result = NwsCapDocument::Read(FuzzRoot(doc, data, size));
+    return 0;
+}

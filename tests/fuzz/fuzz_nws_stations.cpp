@@ -1,0 +1,9 @@
+// Fuzzes the NwsStationIndex reader with arbitrary documents.
+#include "FuzzInput.h"
+#include "services/nws/NwsStationIndex.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    pugi::xml_document doc;
+    [[maybe_unused]] const auto result = NwsStationIndex::Read(FuzzRoot(doc, data, size));
+    return 0;
+}

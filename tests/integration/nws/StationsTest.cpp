@@ -1,0 +1,150 @@
+#include "NwsFixture.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+class NwsStations : public NwsFixture {
+protected:
+    QString IndexFile() const { return Cache() + "NWSStations.xml"; }
+    int IndexDownloads() const { return RequestCount("NwsWeb", "/data/current_obs/index.xml"); }
+
+    // A cached index that claims to be this many days old and names one made-up station.
+    void CacheIndex(int daysOld) {
+        TempProfile::WriteFile(IndexFile(),
+                               "<wx_station_index><station><station_id>KZZZ</station_id><state>MA"
+                               "</state><station_name>Cached Field</station_name></station>"
+                               "</wx_station_index>");
+        QFile file(IndexFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QDateTime stamp = platform::Now().addDays(-daysOld);
+        ASSERT_TRUE(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+    }
+
+    QStringList Names() const { return service->SearchNames(); }
+};
+
+} // namespace
+
+TEST_F(NwsStations, TheIndexIsReusedForThreeDaysThenFetchedAgain) {
+    platform::SetNow(QDateTime(QDate(2026, 12, 12), QTime(9, 0)));
+    struct Case {
+        int daysOld;
+        bool downloaded;
+    };
+    for (const Case c : {Case{3, false}, Case{4, true}}) {
+        SCOPED_TRACE(c.daysOld);
+        fake.ClearRequests();
+        CacheIndex(c.daysOld);
+        service->Search("", "", "", "", "KZZZ");
+        EXPECT_EQ(IndexDownloads(), c.downloaded ? 1 : 0);
+        EXPECT_EQ(Names().contains("Cached Field, MA"), !c.downloaded);
+    }
+    // The downloaded index stays for the next time.
+    EXPECT_TRUE(QFileInfo::exists(IndexFile()));
+    service->ClearCache();
+    EXPECT_TRUE(QFileInfo::exists(IndexFile()));
+}
+
+TEST_F(NwsStations, AStateAloneListsEveryStationOfThatState) {
+    service->Search("", "", "RI", "", "");
+    ASSERT_FALSE(Names().isEmpty());
+    for (const QString& name : Names())
+        EXPECT_TRUE(name.endsWith(", RI")) << name.toStdString();
+    EXPECT_TRUE(Names().contains("Providence, T. F. Green Airport, RI"));
+    EXPECT_EQ(service->SearchIDs().value(Names().indexOf("Providence, T. F. Green Airport, RI")), "KPVD");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], "The US National Weather Service: " + QString::number(Names().size()) +
+                               " Station(s) found, matching all or some of the information provided.");
+    // The NCDC query for a state: "State~RI~A".
+    EXPECT_EQ(fake.Requests("NcdcSearch").value(0).query, "WWDI~StnSrch~State~RI~A");
+}
+
+TEST_F(NwsStations, ACityFindsIndexStationsAndTheNcdcList) {
+    service->Search("Boston", "", "", "", "");
+    EXPECT_TRUE(Names().contains("Boston, Logan International Airport, MA"));
+    EXPECT_TRUE(Names().contains("BOSTON LOGAN INTL AP, MA, US,SUFFOLK County"));
+    EXPECT_FALSE(Names().join('|').contains("BOSTON CITY WSO"));
+    EXPECT_EQ(service->SearchIDs().value(Names().indexOf("BOSTON LOGAN INTL AP, MA, US,SUFFOLK County")),
+              "20002400");
+    // Sorted, with matching ids.
+    QStringList sorted = Names();
+    sorted.sort();
+    EXPECT_EQ(Names(), sorted);
+    EXPECT_EQ(service->SearchIDs().size(), Names().size());
+}
+
+TEST_F(NwsStations, APostCodeAloneFindsTheStationPage) {
+    service->Search("", "", "", "02128", "");
+    EXPECT_EQ(Names(), QStringList({"BOSTON LOGAN INTERNATIONAL AIRPORT, MA, US"}));
+    EXPECT_EQ(service->SearchIDs(), QStringList({"020002400"}));
+}
+
+TEST_F(NwsStations, NcdcQueriesTakeTheFirstFieldGiven) {
+    struct Case {
+        QStringList fields; // city, county, state, zip, location
+        const char* query;
+    };
+    const Case cases[] = {
+        {{"New York", "Kings", "NY", "", ""}, "WWDI~StnSrch~Name~New+York"},
+        {{"", "St. Mary's", "MD", "", ""}, "WWDI~StnSrch~County~St.+Mary's"},
+        {{"", "", "", "", "KBOS"}, "WWDI~StnSrch~CallSign~KBOS"},
+        {{"", "", "", "", ""}, "WWDI~StnSrch~CallSign~KBOS"}, // the configured station
+    };
+    for (const Case& c : cases) {
+        fake.ClearRequests();
+        service->Search(c.fields[0], c.fields[1], c.fields[2], c.fields[3], c.fields[4]);
+        EXPECT_EQ(fake.Requests("NcdcSearch").value(0).query, c.query);
+    }
+}
+
+TEST_F(NwsStations, ResolvingAStationCombinesItsPageWithTheIndex) {
+    struct Case {
+        const char* id;
+        TWxLocationRec expected;
+    };
+    const Case cases[] = {
+        {"20002400",
+         {"BOSTON LOGAN INTERNATIONAL AIRPORT, MA, US", "KBOS", "42.22'N", "71.01'W",
+          "BOSTON LOGAN INTERNATIONAL AIRPORT", "SUFFOLK", "MA"}},
+        // A three-letter call sign from the page finds the four-letter station.
+        {"BED",
+         {"BEDFORD HANSCOM FIELD, MA, US", "KBED", "42.47", "-71.29", "BEDFORD HANSCOM FIELD", "MIDDLESEX",
+          "MA"}},
+        // No page: the four-letter id is the call sign; everything comes from the index.
+        {"KORD", {"Chicago O'Hare International Airport", "KORD", "41.98", "-87.9", "", "", "IL"}},
+        // A page that breaks off is dropped: nothing is known.
+        {"ACK", {"", "", "", "", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        TWxLocationRec rec;
+        service->GetLocationInfo(c.id, rec);
+        EXPECT_EQ(rec.Name, c.expected.Name);
+        EXPECT_EQ(rec.Location, c.expected.Location);
+        EXPECT_EQ(rec.Latitude, c.expected.Latitude);
+        EXPECT_EQ(rec.Longitude, c.expected.Longitude);
+        EXPECT_EQ(rec.Place, c.expected.Place);
+        EXPECT_EQ(rec.CountyCode, c.expected.CountyCode);
+        EXPECT_EQ(rec.StateCode, c.expected.StateCode);
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+TEST_F(NwsStations, ResolvingBySearchPosition) {
+    service->Search("", "", "", "02128", "");
+    TWxLocationRec rec;
+    service->GetLocationInfoAt(5, rec);
+    EXPECT_TRUE(rec.Location.isEmpty());
+    service->GetLocationInfoAt(0, rec);
+    EXPECT_EQ(rec.Location, "KBOS");
+}
+
+TEST_F(NwsStations, AnEmptySearchPageEndsTheSearchWithAMessage) {
+    Route("NcdcSearch GET /cgi-win/wwcgi.dll empty");
+    service->Search("", "", "RI", "", "");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("empty answer")) << messages[0].toStdString();
+    EXPECT_FALSE(Names().isEmpty()); // what the index found stays
+}
