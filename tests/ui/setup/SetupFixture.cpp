@@ -86,8 +86,14 @@ void SetupTest::Open(int section, int page) {
         dialog = std::make_unique<TWxSetupDlg>();
     ini.WriteString("Service", "Default", QString("Service%1").arg(section));
     service = MakeService(section);
+    OpenOn(service, page);
+}
+
+void SetupTest::OpenOn(TCustomWxService* active, int page) {
+    if (!dialog)
+        dialog = std::make_unique<TWxSetupDlg>();
     dialog->ShowPage(page);
-    dialog->SetService(service);
+    dialog->SetService(active);
     dialog->show();
 }
 

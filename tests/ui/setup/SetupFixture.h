@@ -48,6 +48,8 @@ protected:
 
     // Opens the dialog on the service of that section number (0 NWS, 1 AccuWeather, 2 The Weather Channel).
     void Open(int section = 0, int page = TWxSetupDlg::LocationPage);
+    // Opens the dialog on a service made elsewhere (owned by the caller).
+    void OpenOn(TCustomWxService* active, int page = TWxSetupDlg::LocationPage);
     TestService* MakeService(int section);
     QString IniValue(const QString& section, const QString& key) const;
     QString FileValue(const QString& section, const QString& key) const; // as saved on disk
