@@ -99,13 +99,6 @@ void TWFOForm::reject() {
     done(ResultCancel);
 }
 
-void TWFOForm::showEvent(QShowEvent* event) {
-    // Centred on the window that opened it.
-    if (QWidget* owner = parentWidget())
-        move(owner->window()->geometry().center() - rect().center());
-    QDialog::showEvent(event);
-}
-
 void TWFOForm::ShowCurrentRow() {
     TTable* table = WFOs->Table();
     WFOs->SetItemIndex(table ? table->RecNo() : -1);

@@ -9,8 +9,9 @@ class TgLabel;
 // "Weather Forecast Offices": the user picks the forecast office whose worded forecasts the National Weather
 // Service client reads. The list shows the office table (WFOSet) through its data source, so the caller
 // filters the table to a state and moves it to the row to offer first; picking an office makes it the
-// table's current row. "&Ok" closes with 1, "&Cancel" with 2. "Load WFO sites" reads the office table from a
-// data packet file for the rest of the run; "Update WFO sites" writes it to one.
+// table's current row. Like every dialog it opens centred on the window that owns it. "&Ok" closes with 1,
+// "&Cancel" with 2. "Load WFO sites" reads the office table from a data packet file for the rest of the run;
+// "Update WFO sites" writes it to one.
 class TWFOForm : public QDialog {
     Q_OBJECT
 public:
@@ -36,9 +37,6 @@ public:
 
 public slots:
     void reject() override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void ShowCurrentRow();

@@ -95,26 +95,26 @@ QWidget* TWxSetupDlg::BuildLocationPage() {
 
     TnControl* search = Panel(page, QRect(10, 46, 232, 176), theme, QStringLiteral("nSearch"));
     Caption(search, QStringLiteral("Search by name"), QPoint(10, 6), true);
-    Caption(search, QStringLiteral("City :"), QPoint(14, 32));
+    Caption(search, QStringLiteral("City :"), QPoint(14, 33));
     CityName = Edit(search, QStringLiteral("CityName"), QRect(84, 29, 138, 24));
     TnControl* usOnly = Panel(search, QRect(6, 62, 220, 104), theme, QStringLiteral("nUSOnly"));
     usOnly->SetRadius(10);
     Caption(usOnly, QStringLiteral("US Only"), QPoint(8, 4), true);
-    Caption(usOnly, QStringLiteral("County :"), QPoint(8, 26));
+    Caption(usOnly, QStringLiteral("County :"), QPoint(8, 27));
     CountyCode = Edit(usOnly, QStringLiteral("CountyCode"), QRect(78, 23, 134, 22));
-    Caption(usOnly, QStringLiteral("State :"), QPoint(8, 50));
+    Caption(usOnly, QStringLiteral("State :"), QPoint(8, 51));
     StateCode = Edit(usOnly, QStringLiteral("StateCode"), QRect(78, 47, 40, 22));
     StateCode->setMaxLength(2);
-    Caption(usOnly, QStringLiteral("Zip Code :"), QPoint(8, 74));
+    Caption(usOnly, QStringLiteral("Zip Code :"), QPoint(8, 75));
     Zipcode = Edit(usOnly, QStringLiteral("Zipcode"), QRect(78, 71, 80, 22));
 
     TnControl* found = Panel(page, QRect(250, 46, 228, 176), theme, QStringLiteral("nFound"));
     Caption(found, QStringLiteral("Location in use"), QPoint(10, 6), true);
-    Caption(found, QStringLiteral("Location :"), QPoint(10, 32));
+    Caption(found, QStringLiteral("Location :"), QPoint(10, 33));
     Location = Edit(found, QStringLiteral("Location"), QRect(88, 29, 130, 24));
-    Caption(found, QStringLiteral("Latitude :"), QPoint(10, 60));
+    Caption(found, QStringLiteral("Latitude :"), QPoint(10, 61));
     Latitude = Edit(found, QStringLiteral("Latitude"), QRect(88, 57, 130, 24));
-    Caption(found, QStringLiteral("Longitude :"), QPoint(10, 88));
+    Caption(found, QStringLiteral("Longitude :"), QPoint(10, 89));
     Longitude = Edit(found, QStringLiteral("Longitude"), QRect(88, 85, 130, 24));
     btnSearch =
         Button(found, QStringLiteral("btnSearch"), QStringLiteral(" Search "), QRect(10, 132, 100, 30));
