@@ -22,15 +22,17 @@
 
 namespace {
 
-// The choice of the active service in the option table.
+// The choice of the active service in the option table. A row the window keeps in editing stays so.
 void SetChoice(const QString& field, const QVariant& value) {
     TTable* choice = TData::Instance()->OptionSet();
     if (choice->RecNo() < 0)
         return;
-    if (choice->State() == TTableState::Browse)
+    const bool browsing = choice->State() == TTableState::Browse;
+    if (browsing)
         choice->Edit();
     choice->SetValue(field, value);
-    choice->Post();
+    if (browsing)
+        choice->Post();
 }
 
 // Navy or white, whichever reads better on the colour.
