@@ -7,6 +7,7 @@
 #include "controls/nLabel.h"
 #include "imagery/widgets/GifObject.h"
 #include "platform/Paths.h"
+#include "setup/ModalSeam.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,11 +15,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QResource>
-#include <utility>
 
 namespace {
-
-TServiceDlg::ExecuteHook executeHook;
 
 QFont Arial(int pixels, bool bold) {
     QFont font(QStringLiteral("Arial"));
@@ -120,14 +118,8 @@ void TServiceDlg::SetItemIndex(int index) {
     clServices->SetItemIndex(index);
 }
 
-TServiceDlg::ExecuteHook TServiceDlg::SetExecuteHook(ExecuteHook hook) {
-    return std::exchange(executeHook, std::move(hook));
-}
-
 int TServiceDlg::Execute() {
-    if (executeHook)
-        return executeHook(*this);
-    return exec();
+    return ExecModal(*this);
 }
 
 void TServiceDlg::showEvent(QShowEvent* event) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 
 class IniFile;
 class QLabel;
@@ -32,10 +31,8 @@ public:
     int ItemIndex() const;
     void SetItemIndex(int index);
 
-    // Shows the picker modally (or hands it to the test hook); 1 when OK closed it.
+    // Shows the picker modally, through the setup windows' modal seam (ModalSeam.h); 1 when OK closed it.
     int Execute();
-    using ExecuteHook = std::function<int(TServiceDlg& dialog)>;
-    static ExecuteHook SetExecuteHook(ExecuteHook hook);
 
     QLabel* Heading;
     TclListBox* clServices;

@@ -7,7 +7,7 @@
 #include "platform/Paths.h"
 #include "platform/TrayIcon.h"
 #include "platform/WindowRegistry.h"
-#include "setup/ServiceDlg.h"
+#include "setup/ModalSeam.h"
 #include "support/TempProfile.h"
 
 #include <QFileInfo>
@@ -42,12 +42,12 @@ protected:
             return answer;
         });
         previousTray = platform::SetTrayIconFactory([] { return std::make_unique<StubTray>(); });
-        previousPicker = TServiceDlg::SetExecuteHook([](TServiceDlg&) { return 1; });
+        previousPicker = SetModalHook([](QDialog&) { return 1; }); // the service picker's OK
     }
     void TearDown() override {
         SetMsgDialogHook(previous);
         platform::SetTrayIconFactory(previousTray);
-        TServiceDlg::SetExecuteHook(previousPicker);
+        SetModalHook(previousPicker);
     }
 
     QString IniPath() const { return platform::ProfilePath() + ConfigurationFileName(); }
@@ -55,7 +55,7 @@ protected:
     TempProfile home;
     MsgDialogHook previous;
     platform::TrayIconFactory previousTray;
-    TServiceDlg::ExecuteHook previousPicker;
+    ModalHook previousPicker;
     QStringList questions;
     QList<int> intervals;
     int answer = 1;

@@ -2,12 +2,14 @@
 
 #include "controls/StripedList.h"
 #include "imagery/widgets/GifObject.h"
+#include "setup/ModalSeam.h"
 #include "setup/ServiceDlg.h"
 
 class FirstRunTest : public WindowTest {
 protected:
     FirstRunTest() {
-        previousPicker = TServiceDlg::SetExecuteHook([this](TServiceDlg& picker) {
+        previousPicker = SetModalHook([this](QDialog& dialog) {
+            auto& picker = dynamic_cast<TServiceDlg&>(dialog);
             for (int i = 0; i < picker.clServices->count(); ++i)
                 offered << picker.clServices->ItemText(i);
             selectedWhenShown = picker.ItemIndex();
@@ -15,12 +17,12 @@ protected:
             return 1;
         });
     }
-    ~FirstRunTest() override { TServiceDlg::SetExecuteHook(previousPicker); }
+    ~FirstRunTest() override { SetModalHook(previousPicker); }
 
     int pick = 0;
     int selectedWhenShown = -1;
     QStringList offered;
-    TServiceDlg::ExecuteHook previousPicker;
+    ModalHook previousPicker;
 };
 
 TEST_F(FirstRunTest, ANewConfigurationOffersThePickerAndKeepsThePick) {

@@ -1,0 +1,35 @@
+#include "setup/Help.h"
+
+#include "platform/Paths.h"
+#include "platform/Shell.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+namespace Help {
+
+QString Folder() {
+    return platform::ProgramPath() + QStringLiteral("help/");
+}
+
+QString ContentsFile() {
+    return Folder() + QStringLiteral("index.html");
+}
+
+bool Available() {
+    return QFileInfo(ContentsFile()).isFile();
+}
+
+bool Open(const QString& page) {
+    if (!Available())
+        return false;
+    const QString fileName = page.section(QLatin1Char('#'), 0, 0);
+    const QString anchor = page.section(QLatin1Char('#'), 1);
+    const bool installed = !fileName.isEmpty() && QFileInfo(Folder() + fileName).isFile();
+    QUrl url = QUrl::fromLocalFile(installed ? Folder() + fileName : ContentsFile());
+    if (installed && !anchor.isEmpty())
+        url.setFragment(anchor);
+    return platform::ShellOpen(url.toString()) > 32;
+}
+
+} // namespace Help
