@@ -28,13 +28,14 @@ QString CapFeed(int infos) {
     QString text = "<alert xmlns='http://www.incident.com/cap/1.0'><sender>w-nws.webmaster@noaa.gov</sender>"
                    "<sent>2026-12-12T09:40:00-05:00</sent><status>Actual</status>";
     for (int i = 0; i < infos; ++i) {
-        text += QStringLiteral("<info><category>Met</category><event>Winter Storm Warning %1</event>"
-                               "<urgency>Expected</urgency><severity>Moderate</severity><certainty>Likely</certainty>"
-                               "<effective>2026-12-12T09:40:00-05:00</effective><expires>2026-12-13T19:00:00-05:00"
-                               "</expires><headline>\"HEAVY SNOW EXPECTED\"</headline><description>%2</description>"
-                               "<web>http://www.weather.gov/alerts/ma.html#%1</web><area><areaDesc>%3</areaDesc>"
-                               "<geocode>025025</geocode></area><area><areaDesc>Essex</areaDesc><geocode>025009"
-                               "</geocode></area></info>")
+        text += QStringLiteral(
+                    "<info><category>Met</category><event>Winter Storm Warning %1</event>"
+                    "<urgency>Expected</urgency><severity>Moderate</severity><certainty>Likely</certainty>"
+                    "<effective>2026-12-12T09:40:00-05:00</effective><expires>2026-12-13T19:00:00-05:00"
+                    "</expires><headline>\"HEAVY SNOW EXPECTED\"</headline><description>%2</description>"
+                    "<web>http://www.weather.gov/alerts/ma.html#%1</web><area><areaDesc>%3</areaDesc>"
+                    "<geocode>025025</geocode></area><area><areaDesc>Essex</areaDesc><geocode>025009"
+                    "</geocode></area></info>")
                     .arg(i)
                     .arg(QString(400, 'x'))
                     .arg(i % 3 == 0 ? "Suffolk; Norfolk" : "Worcester");

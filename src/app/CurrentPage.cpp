@@ -9,6 +9,7 @@
 #include "controls/Gauges.h"
 #include "controls/GradientLabel.h"
 #include "controls/Image.h"
+#include "controls/MainGauges.h"
 #include "controls/nControl.h"
 
 #include <QPainter>
@@ -18,95 +19,6 @@ namespace {
 constexpr int ConditionsHeight = 236;
 const QColor White(255, 255, 255);
 const QColor Shadow(0, 0, 40);
-
-void ConfigureThermometer(TTemperature& gauge) {
-    gauge.SetStyle(TGaugeStyles(gsVertical) | gsArrow);
-    gauge.SetMin(-40);
-    gauge.SetMax(120);
-    gauge.SetStep(20);
-    gauge.SetSlideX(46);
-    gauge.SetSlideY(18);
-    gauge.SetSlideWidth(20);
-    gauge.SetSlideLength(192);
-    gauge.SetTikLength(20);
-    gauge.SetTiks(3);
-    gauge.SetItemOffset(8);
-    gauge.SetMargin(0);
-    gauge.SetColor(clr::Lime);
-    gauge.SetColor2(clr::Red);
-    gauge.SetColorA(clr::Red);
-    gauge.SetColorB(clr::Maroon);
-    gauge.SetTikColor(clr::Black);
-    gauge.SetBackColor(clr::White);
-    gauge.setFont(ArialFont(13));
-    gauge.SetFontColor(TColorToQColor(1237741));
-    gauge.SetPostfix(QStringLiteral("°"));
-    gauge.SetAutoSize(true);
-    gauge.SetPicture(ResourcePicture(QStringLiteral("THERMOMETER0A.PNG")));
-    gauge.SetBackground(ResourcePicture(QStringLiteral("THERMOMETERBACK0A.PNG")));
-    gauge.SetTransparentBack(true);
-    gauge.SetValue(0);
-    gauge.SetAlpha(0);
-    gauge.SetBeta(0);
-    gauge.SetBetaSize(6);
-}
-
-void ConfigureHygrometer(TImageGauge& gauge) {
-    gauge.SetBackResource(QStringLiteral("GAUGEBACK03.PNG"));
-    gauge.SetForeResource(QStringLiteral("GAUGELENSE01.PNG"));
-    gauge.SetStyle(TGaugeStyles(gsElipse) | gsDefaultBack | gsDefaultPicture);
-    gauge.SetStretch(true);
-    gauge.SetMin(0);
-    gauge.SetMax(100);
-    gauge.SetStep(25);
-    gauge.SetSlideX(8);
-    gauge.SetSlideY(20);
-    gauge.SetSlideWidth(14);
-    gauge.SetSlideLength(296);
-    gauge.SetTikLength(18);
-    gauge.SetTiks(3);
-    gauge.SetItemOffset(14);
-    gauge.SetMargin(1);
-    gauge.SetDegreeOffset(200);
-    gauge.SetAlphaSize(32);
-    gauge.SetBetaSize(0);
-    gauge.SetColor(clr::Aqua);
-    gauge.SetColor2(clr::Fuchsia);
-    gauge.SetColorA(clr::Red);
-    gauge.SetColorB(clr::Maroon);
-    gauge.SetTikColor(TColorToQColor(240));
-    gauge.setFont(ArialFont(12, true));
-    gauge.SetPostfix(QStringLiteral("%"));
-    gauge.SetValue(0);
-    gauge.SetAlpha(0);
-}
-
-void ConfigureCompass(TCompass& gauge) {
-    gauge.SetStyle(TGaugeStyles(gsElipse) | gsDefaultBack | gsDefaultPicture);
-    gauge.SetAutoSize(false);
-    gauge.SetStretch(true);
-    gauge.SetMin(0);
-    gauge.SetMax(359);
-    gauge.SetStep(45);
-    gauge.SetSlideX(8);
-    gauge.SetSlideY(20);
-    gauge.SetSlideWidth(3);
-    gauge.SetSlideLength(360);
-    gauge.SetTikLength(16);
-    gauge.SetTiks(3);
-    gauge.SetItemOffset(8);
-    gauge.SetMargin(2);
-    gauge.SetDegreeOffset(90);
-    gauge.SetPointerSize(32);
-    gauge.SetColor(clr::Aqua);
-    gauge.SetColor2(clr::Yellow);
-    gauge.SetColorA(clr::Red);
-    gauge.SetColorB(clr::Maroon);
-    gauge.SetTikColor(TColorToQColor(240));
-    gauge.SetGradient(false);
-    gauge.setFont(ArialFont(11, true));
-    gauge.SetDegree(0);
-}
 
 // A small sun on the horizon, rising or setting.
 TPicture SunPicture(bool rising) {
@@ -206,11 +118,12 @@ void TWxForm::BuildCurrentPage() {
 
     HumidityGauge = new TImageGauge(nConditions);
     HumidityGauge->setObjectName(QStringLiteral("HumidityGauge"));
-    ConfigureHygrometer(*HumidityGauge);
+    ConfigureHumidityDial(*HumidityGauge);
     HumidityGauge->setGeometry(326, 2, 118, 118);
     Compass = new TCompass(nConditions);
     Compass->setObjectName(QStringLiteral("Compass"));
-    ConfigureCompass(*Compass);
+    ConfigureCompassDial(*Compass);
+    Compass->SetAutoSize(false);
     Compass->setGeometry(446, 2, 118, 118);
 
     // The readings: captions right-aligned before their values.

@@ -21,7 +21,7 @@ TFieldDef Str(const char* name, int size) {
     return {QString::fromLatin1(name), TFieldType::String, size};
 }
 
-struct TableSpec {
+struct TableLayout {
     const char* name;
     const char* source;
     std::vector<TFieldDef> fields;
@@ -29,8 +29,8 @@ struct TableSpec {
 };
 
 // The tables in creation order, with their columns and index.
-const TableSpec& Spec(int kind) {
-    static const std::vector<TableSpec> specs = {
+const TableLayout& LayoutOf(int kind) {
+    static const std::vector<TableLayout> layouts = {
         {"RegionSet", "RegionSource", {AutoKey(), Str("ID", 12), Str("Name", 64)}, "Key"},
         {"WFOSet",
          "WFOSource",
@@ -61,7 +61,7 @@ const TableSpec& Spec(int kind) {
           Str("Alternate", 128), Str("UserIcon", 128)},
          "Key"},
     };
-    return specs[kind];
+    return layouts[kind];
 }
 
 } // namespace
@@ -96,16 +96,16 @@ TData* TData::Instance() {
 }
 
 void TData::CreateTable(Kind kind) {
-    const TableSpec& spec = Spec(kind);
-    const QString name = QString::fromLatin1(spec.name);
-    auto table = std::make_unique<TTable>(name, spec.fields);
-    table->SetIndexFields(QString::fromLatin1(spec.index), true);
+    const TableLayout& layout = LayoutOf(kind);
+    const QString name = QString::fromLatin1(layout.name);
+    auto table = std::make_unique<TTable>(name, layout.fields);
+    table->SetIndexFields(QString::fromLatin1(layout.index), true);
     QString error;
     QFile packet(":/tables/" + name + ".xml");
     if (!packet.open(QIODevice::ReadOnly) || !DataPacket::LoadTable(*table, packet.readAll(), &error))
         notes_ << QStringLiteral("The built-in table %1 did not load: %2")
                       .arg(name, error.isEmpty() ? packet.errorString() : error);
-    sources_.push_back(std::make_unique<TDataSource>(QString::fromLatin1(spec.source), table.get()));
+    sources_.push_back(std::make_unique<TDataSource>(QString::fromLatin1(layout.source), table.get()));
     tables_.push_back(std::move(table));
 }
 

@@ -3,6 +3,7 @@
 #include "controls/Colors.h"
 #include "controls/GaugeArt.h"
 #include "controls/Gauges.h"
+#include "controls/MainGauges.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ struct Label {
 };
 
 // The main window's thermometer, without its glass so the slide's own pixels show.
-void ConfigureThermometer(TTemperature& gauge) {
+void BareThermometer(TTemperature& gauge) {
     gauge.resize(116, 240);
     gauge.SetStyle(TGaugeStyles(gsVertical) | gsArrow);
     gauge.SetMin(-40);
@@ -96,7 +97,7 @@ double ScreenAngle(const TRoundGauge& gauge, QPointF point) {
 
 TEST(Thermometer, FillsFromTheValueDownAndPointsTheMarkerAtIt) {
     TTemperature gauge;
-    ConfigureThermometer(gauge);
+    BareThermometer(gauge);
     gauge.SetBetaSize(0);
     const QImage image = Render(gauge);
     EXPECT_FALSE(Filled(image, 56, 101));
@@ -110,7 +111,7 @@ TEST(Thermometer, FillsFromTheValueDownAndPointsTheMarkerAtIt) {
 
 TEST(Thermometer, LabelsRunDownFromTheMaximumWithMinorTicksBetween) {
     TTemperature gauge;
-    ConfigureThermometer(gauge);
+    BareThermometer(gauge);
     gauge.SetAlphaSize(0);
     gauge.SetBetaSize(0);
     const std::vector<Label> labels = RecordLabels(gauge);
@@ -129,7 +130,7 @@ TEST(Thermometer, LabelsRunDownFromTheMaximumWithMinorTicksBetween) {
 
 TEST(Thermometer, DrawsSharplyAtDoubleDensity) {
     TTemperature gauge;
-    ConfigureThermometer(gauge);
+    BareThermometer(gauge);
     gauge.SetBetaSize(0);
     const QImage image = Render(gauge, 2.0);
     ASSERT_EQ(image.size(), QSize(232, 480));
@@ -152,7 +153,7 @@ TEST(Thermometer, DefaultPictureSetsTheTubeGeometry) {
 
 TEST(Hygrometer, LabelsEvery41DegreesFromMinus200) {
     TImageGauge gauge;
-    ConfigureHygrometer(gauge);
+    ConfigureHumidityDial(gauge); // as the main window has it
     EXPECT_EQ(gauge.ScaleSpacing(), 41);
     const std::vector<Label> labels = RecordLabels(gauge);
     ASSERT_EQ(labels.size(), 8u);
@@ -184,7 +185,7 @@ TEST(Hygrometer, ValueArcCoversWholeDegreesZeroTo222) {
 
 TEST(Compass, PointsEvery45DegreesWithNorthAtTheTop) {
     TCompass gauge;
-    ConfigureCompass(gauge);
+    ConfigureCompassDial(gauge); // as the main window has it
     EXPECT_EQ(gauge.ScaleSpacing(), 45);
     const std::vector<Label> labels = RecordLabels(gauge);
     ASSERT_EQ(labels.size(), 8u);
@@ -271,7 +272,7 @@ TEST(Gauge, DefaultBackLoadsAndClearsTheBackground) {
 
 TEST(Gauge, ZeroSizesHideMarkersAndScale) {
     TTemperature gauge;
-    ConfigureThermometer(gauge);
+    BareThermometer(gauge);
     gauge.SetAlphaSize(0);
     gauge.SetBetaSize(0);
     EXPECT_TRUE(gauge.LinearMarker(50, 0).isEmpty());
@@ -297,7 +298,7 @@ TEST(Gauge, ImpossibleRangesDrawNothingInsteadOfFailing) {
 
 TEST(Gauge, RepaintsOnlyOnARealChange) {
     TTemperature gauge;
-    ConfigureThermometer(gauge);
+    BareThermometer(gauge);
     gauge.show();
     PaintCounter counter(gauge);
     counter.Settle();
