@@ -7,13 +7,6 @@
 
 #include <QVariant>
 
-QFont ArialFont(int pixels, bool bold) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 TgLabel* NewLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry,
                   const QFont& font, const QColor& fontColor, const QColor& shadow) {
     auto* label = new TgLabel(parent);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/Fonts.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRect>
@@ -11,8 +13,6 @@ class TImageButton;
 class TImageList;
 
 // Small builders for the main window's parts, so the layout files read as a list of components.
-
-QFont ArialFont(int pixels, bool bold = false);
 
 // A transparent label of fixed size with a drop shadow.
 TgLabel* NewLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry,

@@ -1,17 +1,11 @@
 #include "controls/MainGauges.h"
 
 #include "controls/Colors.h"
+#include "controls/Fonts.h"
 #include "controls/GaugeArt.h"
 #include "controls/Gauges.h"
 
 namespace {
-
-QFont Arial(int pixels, bool bold) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 // What the humidity dial and the compass share: the round face drawn from the default pictures.
 void ConfigureDial(TRoundGauge& gauge) {
@@ -53,7 +47,7 @@ void ConfigureThermometer(TTemperature& gauge) {
     gauge.SetColorB(clr::Maroon);
     gauge.SetTikColor(clr::Black);
     gauge.SetBackColor(clr::White);
-    gauge.setFont(Arial(13, false));
+    gauge.setFont(ArialFont(13));
     gauge.SetFontColor(TColorToQColor(1237741));
     gauge.SetPostfix(QStringLiteral("°"));
     gauge.SetAutoSize(true);
@@ -81,7 +75,7 @@ void ConfigureHumidityDial(TImageGauge& gauge) {
     gauge.SetBetaSize(0);
     gauge.SetColor2(clr::Fuchsia);
     gauge.SetBackColor(clr::Navy);
-    gauge.setFont(Arial(12, true));
+    gauge.setFont(ArialFont(12, true));
     gauge.SetPostfix(QStringLiteral("%"));
 }
 
@@ -100,5 +94,5 @@ void ConfigureCompassDial(TCompass& gauge) {
     gauge.SetColor2(clr::Yellow);
     gauge.SetBackColor(clr::White);
     gauge.SetGradient(false);
-    gauge.setFont(Arial(11, true));
+    gauge.setFont(ArialFont(11, true));
 }

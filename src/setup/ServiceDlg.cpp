@@ -2,6 +2,7 @@
 
 #include "art/ServicesLibrary.h"
 #include "controls/Colors.h"
+#include "controls/Fonts.h"
 #include "controls/Image.h"
 #include "controls/StripedList.h"
 #include "controls/nLabel.h"
@@ -18,13 +19,6 @@
 
 namespace {
 
-QFont Arial(int pixels, bool bold) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 const QColor Sky(224, 236, 250);
 
 } // namespace
@@ -37,13 +31,13 @@ TServiceDlg::TServiceDlg(QWidget* parent)
 
     Heading = new QLabel(QStringLiteral("Please choose a Weather Service"), this);
     Heading->setObjectName(QStringLiteral("Heading"));
-    Heading->setFont(Arial(16, true));
+    Heading->setFont(ArialFont(16, true));
     Heading->setStyleSheet(QStringLiteral("color: #000080;"));
     Heading->setGeometry(150, 14, 290, 24);
 
     clServices = new TclListBox(this);
     clServices->setObjectName(QStringLiteral("clServices"));
-    clServices->setFont(Arial(13, true));
+    clServices->setFont(ArialFont(13, true));
     clServices->SetItemHeight(22);
     clServices->SetColor1(clr::White);
     clServices->SetColor2(Sky);
@@ -56,7 +50,7 @@ TServiceDlg::TServiceDlg(QWidget* parent)
     btnOK = new TnButton(this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->SetCaption(QStringLiteral("OK"));
-    btnOK->setFont(Arial(13, true));
+    btnOK->setFont(ArialFont(13, true));
     btnOK->SetClientColor(SysColor::BtnHighlight());
     btnOK->SetClientColor2(clr::SkyBlue);
     btnOK->SetBevelKind(TBevelKind::bkSoft);

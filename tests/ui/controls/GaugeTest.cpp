@@ -20,23 +20,9 @@ struct Label {
 
 // The main window's thermometer, without its glass so the slide's own pixels show.
 void BareThermometer(TTemperature& gauge) {
-    gauge.resize(116, 240);
-    gauge.SetStyle(TGaugeStyles(gsVertical) | gsArrow);
-    gauge.SetMin(-40);
-    gauge.SetMax(120);
-    gauge.SetStep(20);
-    gauge.SetSlideX(46);
-    gauge.SetSlideY(18);
-    gauge.SetSlideWidth(20);
-    gauge.SetSlideLength(192);
-    gauge.SetTikLength(20);
-    gauge.SetTiks(3);
-    gauge.SetItemOffset(8);
-    gauge.SetColor(clr::Lime);
-    gauge.SetColor2(clr::Red);
-    gauge.SetColorA(clr::Red);
-    gauge.SetColorB(clr::Maroon);
-    gauge.SetTikColor(clr::Black);
+    ConfigureThermometer(gauge);
+    gauge.SetPicture(TPicture());
+    gauge.SetBackground(TPicture());
     gauge.SetValue(50);
     gauge.SetAlpha(50);
     gauge.SetBeta(10);

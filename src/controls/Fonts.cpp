@@ -1,0 +1,8 @@
+#include "controls/Fonts.h"
+
+QFont ArialFont(int pixels, bool bold) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
