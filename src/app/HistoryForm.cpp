@@ -5,6 +5,7 @@
 #include "services/core/HttpClient.h"
 
 #include <QBuffer>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QRegularExpression>
@@ -55,10 +56,16 @@ THistoryForm::THistoryForm(const QString& url, QWidget* parent)
     Browser->setObjectName(QStringLiteral("HistoryBrowser"));
     Browser->setOpenLinks(false);
     Browser->setFrameShape(QFrame::NoFrame);
+    Browser->document()->setDocumentMargin(12);
     connect(Browser, &QTextBrowser::anchorClicked, this, &THistoryForm::LinkClicked);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->setObjectName(QStringLiteral("Buttons"));
+    buttons->setContentsMargins(8, 0, 8, 8);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Browser);
+    layout->addWidget(buttons);
     Browser->setHtml(QStringLiteral("<h3>Loading the observation history...</h3>") + Paragraph(url_));
 }
 
@@ -116,10 +123,12 @@ void THistoryForm::ShowPage(const QByteArray& body, const QByteArray& contentTyp
 }
 
 void THistoryForm::ShowFailure(const QString& reason) {
-    Browser->setHtml(QStringLiteral("<h3>The history page could not be loaded.</h3>") +
-                     Paragraph(url_ + QStringLiteral(" : ") + reason) +
-                     Paragraph(QStringLiteral("The server may be out of service for a while, or the network "
-                                              "connection is down. Close this window and try again later.")));
+    Browser->setHtml(
+        QStringLiteral("<h3 style=\"color:#a01010\">The history page could not be loaded.</h3>") +
+        Paragraph(QStringLiteral("The server may be out of service for a while, or the network connection is "
+                                 "down. Close this window and try again later.")) +
+        QStringLiteral("<p style=\"color:#606060\">") +
+        (url_ + QStringLiteral(" : ") + reason).toHtmlEscaped() + QStringLiteral("</p>"));
 }
 
 // Links of the page go to the desktop browser; only web addresses are followed.

@@ -6,6 +6,7 @@
 #include "controls/ImageButton.h"
 #include "fakewx/FakeWx.h"
 
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -163,6 +164,9 @@ TEST_F(HistoryTest, AServerErrorIsExplainedInTheWindow) {
         EXPECT_TRUE(Text(history).contains("500 Internal Server Error"));
         ASSERT_EQ(loaded.size(), 1);
         EXPECT_FALSE(loaded[0][0].toBool());
+        auto* buttons = history.findChild<QDialogButtonBox*>("Buttons");
+        ASSERT_TRUE(buttons);
+        EXPECT_EQ(Press(history, buttons->button(QDialogButtonBox::Close)), int(QDialog::Rejected));
     });
     EXPECT_TRUE(dialogs.isEmpty());
 }

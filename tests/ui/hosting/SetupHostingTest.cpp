@@ -114,6 +114,18 @@ TEST_F(HostingTest, ANewLocationIsSavedAndMakesTheNextCurrentRefreshCheckForUpda
     EXPECT_EQ(IniFile(IniPath()).ReadString("Service7", "Location", ""), "NEW"); // on disk
 }
 
+TEST_F(HostingTest, UpdateNowAsksForTheUpdateCheck) {
+    WriteHostConfig();
+    Create();
+    onSetup = [](TWxSetupDlg& dialog) {
+        Show(dialog);
+        dialog.ShowPage(TWxSetupDlg::OptionsPage);
+        return Press(dialog, dialog.btnUpdateNow);
+    };
+    form->OpenSetup(1);
+    EXPECT_EQ(form->Configuration()->ReadString("Options", "Update", ""), "1");
+}
+
 TEST_F(HostingTest, CancelAfterStartUpAppliesNothingAndHoldsTheServicesRequests) {
     WriteHostConfig();
     Create();
