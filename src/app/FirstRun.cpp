@@ -80,10 +80,14 @@ QString TWxForm::GetServiceSection() {
         Ini->WriteString(service, key, QString());
     if (value.isEmpty())
         ChooseService();
-    else if (Ini->ReadString(value, QStringLiteral("Location"), QString()).isEmpty() &&
-             Ini->ReadString(value, QStringLiteral("Site"), QString()).isEmpty() && service_)
+    else if (LocationMissing(value) && service_)
         OpenSetup(0);
     return Ini->ReadString(service, key, value);
+}
+
+bool TWxForm::LocationMissing(const QString& section) const {
+    return Ini->ReadString(section, QStringLiteral("Location"), QString()).isEmpty() &&
+           Ini->ReadString(section, QStringLiteral("Site"), QString()).isEmpty();
 }
 
 // The picker appears once the splash screen's first badge has come to rest, and the splash waits meanwhile.

@@ -63,15 +63,32 @@ bool TWxForm::ShowConnection() {
 }
 
 // A refresh that is already running (a click or a tray event while it waits on the network) is not started a
-// second time: the service keeps one document per kind, and the running one still needs it.
-void TWxForm::UpdateCurrent() {
-    if (currentRunning_)
+// second time: the service keeps one document per kind, and the running one still needs it. When the service
+// was replaced while it ran (setup changed the location or the service), its answer reached nobody; a refresh
+// asked for meanwhile then runs once more, for the new service. The refresh returns the service it asked.
+template <class Refresh> void TWxForm::RunRefresh(RefreshState& state, Refresh&& refresh) {
+    if (state.running) {
+        state.askedAgain = true;
         return;
-    FlagScope running(this, currentRunning_);
-    BusyScope busy(this);
-    QPointer<TCustomWxService> service = service_;
-    if (service && ShowConnection() && service)
-        service->RefreshCurrent();
+    }
+    QPointer<TCustomWxService> refreshed;
+    {
+        FlagScope running(this, state.running);
+        state.askedAgain = false;
+        refreshed = refresh();
+    }
+    if (std::exchange(state.askedAgain, false) && service_ && service_ != refreshed && !ClosingFlag)
+        RunRefresh(state, refresh);
+}
+
+void TWxForm::UpdateCurrent() {
+    RunRefresh(current_, [this]() -> QPointer<TCustomWxService> {
+        BusyScope busy(this);
+        QPointer<TCustomWxService> service = service_;
+        if (service && ShowConnection() && service)
+            service->RefreshCurrent();
+        return service;
+    });
 }
 
 void TWxForm::CloseSplash() {
@@ -79,12 +96,14 @@ void TWxForm::CloseSplash() {
         return;
     while (splash_ && splash_->isVisible())
         WaitProcessing(50);
-    if (isActiveWindow() || ApplicationVisible())
-        ShowApplication();
-    else if (Ini->ReadBool(QStringLiteral("Options"), QStringLiteral("Minimize"), false))
-        HideApplication();
-    else
-        ShowApplication();
+    // A start-up that ended meanwhile (setup cancelled, the session over) shows no window.
+    if (!ClosingFlag) {
+        if (isActiveWindow() || ApplicationVisible() ||
+            !Ini->ReadBool(QStringLiteral("Options"), QStringLiteral("Minimize"), false))
+            ShowApplication();
+        else
+            HideApplication();
+    }
     if (splash_)
         splash_->deleteLater();
     splash_ = nullptr;
@@ -92,40 +111,44 @@ void TWxForm::CloseSplash() {
 
 void TWxForm::UpdateForecast() {
     CloseSplash();
-    if (!service_ || forecastRunning_)
+    if (!service_)
         return;
-    FlagScope running(this, forecastRunning_);
-    BusyScope busy(this);
-    AimForecastTimer(15);
-    WaitProcessing(0);
-    QPointer<TCustomWxService> service = service_;
-    if (!service)
-        return;
-    // Hidden in the tray, the forecast is fetched only while none has been shown yet.
-    if (ApplicationVisible() || service->GetForecastTime().isEmpty())
-        service->RefreshForecast();
-    if (nInset->TabText() == QLatin1String("Hide"))
-        SetInsetWidth(InsetOpenWidth);
+    RunRefresh(forecast_, [this]() -> QPointer<TCustomWxService> {
+        BusyScope busy(this);
+        AimForecastTimer(15);
+        WaitProcessing(0);
+        QPointer<TCustomWxService> service = service_;
+        if (!service)
+            return nullptr;
+        // Hidden in the tray, the forecast is fetched only while none has been shown yet.
+        if (ApplicationVisible() || service->GetForecastTime().isEmpty())
+            service->RefreshForecast();
+        if (nInset->TabText() == QLatin1String("Hide"))
+            SetInsetWidth(InsetOpenWidth);
+        return service;
+    });
 }
 
 void TWxForm::UpdateAlerts() {
     if (ClosingFlag)
         return;
     ReadAlertOptions();
-    QPointer<TCustomWxService> service = service_;
-    if (service && alertsRunning_)
+    if (!service_) {
+        clPageControl1->SetTabVisible(1, false);
+        TabHideShow();
         return;
-    if (service) {
-        FlagScope running(this, alertsRunning_);
+    }
+    RunRefresh(alerts_, [this]() -> QPointer<TCustomWxService> {
+        QPointer<TCustomWxService> service = service_;
         BusyScope busy(this);
         UpdateHistory();
-        service->RefreshAlerts();
+        if (service)
+            service->RefreshAlerts();
         if (service_)
             clPageControl1->SetTabVisible(1, service_->Alerts() != nullptr);
         NoteDisplayed(QStringLiteral("alerts"));
-    } else {
-        clPageControl1->SetTabVisible(1, false);
-    }
+        return service;
+    });
     TabHideShow();
 }
 
@@ -140,7 +163,7 @@ void TWxForm::AimForecastTimer(int extraMinutes) {
 }
 
 void TWxForm::ServiceChanged() {
-    if (setupOpen_ || !service_)
+    if (SetupOpen() || !service_)
         return;
     QPointer<TCustomWxService> service = service_;
     service->SaveSettings();

@@ -137,6 +137,13 @@ void TSplashScreen::Restart() {
         Timer->start();
 }
 
+void TSplashScreen::Rewind(int firstIntervalMs) {
+    Timer->stop();
+    slide_->stop();
+    onTimer_ = [this] { AnimateLogos(); };
+    Timer->setInterval(firstIntervalMs);
+}
+
 void TSplashScreen::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     Timer->start();

@@ -23,6 +23,9 @@ public:
 
     // Starts a new interval of a stopped timer without running its handler at once.
     void Restart();
+    // Sets the sequence back to its start: the next time the window shows, the badges slide in after
+    // firstIntervalMs and the window closes itself six seconds after them.
+    void Rewind(int firstIntervalMs);
 
     QLabel* glVersion;
     QLabel* iLogo1;

@@ -1,6 +1,7 @@
 #include "app/UiSnapshot.h"
 
 #include "app/WxForm.h"
+#include "controls/CheckLabel.h"
 #include "controls/CustomGauge.h"
 #include "controls/Gauges.h"
 #include "controls/GradientLabel.h"
@@ -8,17 +9,22 @@
 #include "controls/ImageLabel.h"
 #include "controls/nLabel.h"
 #include "controls/nPageControl.h"
+#include "setup/WxSetupDlg.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace {
 
@@ -46,6 +52,16 @@ void AddContent(QJsonObject& entry, QWidget* widget) {
         entry[QStringLiteral("text")] = memo->toPlainText();
     else if (auto* button = qobject_cast<QAbstractButton*>(widget))
         entry[QStringLiteral("text")] = button->text();
+    else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        entry[QStringLiteral("text")] = edit->text();
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget))
+        entry[QStringLiteral("text")] = spin->text();
+    else if (auto* combo = qobject_cast<QComboBox*>(widget))
+        entry[QStringLiteral("text")] = combo->currentText();
+    else if (auto* tree = qobject_cast<QTreeWidget*>(widget); tree && tree->currentItem())
+        entry[QStringLiteral("text")] = tree->currentItem()->text(0);
+    if (auto* check = qobject_cast<TgCheckLabel*>(widget))
+        entry[QStringLiteral("checked")] = check->Checked();
     if (auto* compass = qobject_cast<TCompass*>(widget)) {
         entry[QStringLiteral("value")] = compass->Degree();
     } else if (auto* gauge = qobject_cast<TCustomGauge*>(widget)) {
@@ -118,6 +134,15 @@ QByteArray TUiSnapshot::Describe(QWidget* root, bool complete) {
     return QJsonDocument(document).toJson(QJsonDocument::Indented);
 }
 
+// The setup dialog, open above the window, with each of its pages in turn.
+void TUiSnapshot::SaveSetupPages(TWxSetupDlg& setup) {
+    const QStringList names{QStringLiteral("setup-location.png"), QStringLiteral("setup-weather.png"),
+                            QStringLiteral("setup-options.png")};
+    for (int page = 0; page < setup.PageControl->PageCount() && page < names.size(); ++page)
+        setup.PageControl->Page(page)->grab().save(QDir(folder_).filePath(names[page]));
+    setup.grab().save(QDir(folder_).filePath(QStringLiteral("setup.png")));
+}
+
 void TUiSnapshot::Write(bool complete) {
     if (written_)
         return;
@@ -132,6 +157,8 @@ void TUiSnapshot::Write(bool complete) {
         if (auto* widget = form_->findChild<QWidget*>(QString::fromLatin1(page)))
             widget->grab().save(QDir(folder_).filePath(QString::fromLatin1(page) + QStringLiteral(".png")));
     }
+    if (TWxSetupDlg* setup = form_->SetupDialog())
+        SaveSetupPages(*setup);
     if (quit_)
         QTimer::singleShot(0, form_, [form = form_] { form->EndSession(); });
 }

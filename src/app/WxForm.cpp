@@ -163,8 +163,11 @@ QIcon TWxForm::MsgImage(int index) const {
     return msgImages_.value(index);
 }
 
+// A service that was just chosen, or has no place to report on yet, starts with setup on its Location page.
 void TWxForm::AfterConstruction() {
     Guarded([this] { ApplyService(); });
+    if (service_ && !ClosingFlag && LocationMissing(service_->GetSectionName()))
+        Guarded([this] { OpenSetup(0); });
     if (ClosingFlag)
         return;
     CurrentTimer->SetEnabled(true);

@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QIcon>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -40,6 +39,7 @@ class TProgressDlg;
 class TSplashScreen;
 class TTemperature;
 class TUiSnapshot;
+class TWxSetupDlg;
 namespace platform {
 class TrayIcon;
 class WindowRecord;
@@ -51,8 +51,8 @@ class WindowRecord;
 // refresh cycle (RefreshCycle), the service (WxFormService), the tray (WxFormTray, TrayTemperature), progress
 // and failures (WxFormProgress), page switching (PageSwitching), colours (WxFormColors), the current view
 // (CurrentPage, CurrentView, ConditionPictures), the forecast (ForecastArea, ForecastView), the advisories
-// (AdvisoryPage, AdvisoryView, AdvisoryNotice), first run (FirstRun), setup (SetupHosting) and closing
-// (WxFormClosing).
+// (AdvisoryPage, AdvisoryView, AdvisoryNotice), first run (FirstRun), setup (WxFormSetup), help, About and
+// the history window (WxFormHelp, WebLinks) and closing (WxFormClosing).
 class TWxForm : public QWidget {
     Q_OBJECT
 public:
@@ -143,6 +143,11 @@ public:
     int OpenDocument(const QString& target);
     // A click on the service's name or logo.
     void ServiceOpenURL();
+    // The History button: the service's history page in a window of its own.
+    void glHistoryClick();
+    // A help request: command 0 with data 0 opens the contents of the help pages in the desktop browser;
+    // other requests show nothing. True when the browser started.
+    bool FormHelp(int command, qintptr data);
 
     // ---- Tray
     platform::TrayIcon* Tray() const { return tray_.get(); }
@@ -211,9 +216,17 @@ public:
     void WriteDefaultSettings();
     QString GetServiceSection();
     void ChooseService();
-    // Opens setup on a page (0 Location, 1 Weather); nothing while it is open already.
+    // The service section names neither a location nor a forecast office.
+    bool LocationMissing(const QString& section) const;
+    // Opens setup on a page (0 Location, 1 Weather), runs it modally and applies what changed; nothing while
+    // it is open already or the program is ending. Cancelled during start-up, it ends the program.
     void OpenSetup(int page);
-    bool SetupOpen() const { return setupOpen_; }
+    // The service asks for a setting it is missing (its OnSetupRequest).
+    void SetupRequested(int page);
+    // The user picked another service in the open setup dialog.
+    void SetupApplied();
+    bool SetupOpen() const { return setupDialog_ != nullptr; }
+    TWxSetupDlg* SetupDialog() const { return setupDialog_; }
 
     // The desktop session is ending (log-out, SIGTERM): close without asking, saving everything.
     void EndSession();
@@ -345,6 +358,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // One kind of refresh: whether it runs, and whether it was asked for again while it ran.
+    struct RefreshState {
+        bool running = false;
+        bool askedAgain = false;
+    };
+    template <class Refresh> void RunRefresh(RefreshState& state, Refresh&& refresh);
+
     // Layout
     void BuildImageLists();
     void BuildBalloonHints();
@@ -388,6 +408,10 @@ private:
     void SetTrayPicture(const QIcon& icon);
     void NoteDisplayed(const QString& what);
 
+    // Setup
+    void ApplySetupChanges(const TWxSetupDlg& dialog);
+    void EndStartup();
+
     std::unique_ptr<IniFile> Ini;
     std::unique_ptr<platform::WindowRecord> record_;
     std::unique_ptr<platform::TrayIcon> tray_;
@@ -409,13 +433,14 @@ private:
     int trayFrame_ = -1;
     bool active_ = false;
     bool trayClickGuard_ = false;
-    bool currentRunning_ = false;
-    bool forecastRunning_ = false;
-    bool alertsRunning_ = false;
-    bool setupOpen_ = false;
+    RefreshState current_;
+    RefreshState forecast_;
+    RefreshState alerts_;
+    TWxSetupDlg* setupDialog_ = nullptr;
+    // The user cancelled setup: the service's own requests for it wait until setup ends with OK.
+    bool setupDeclined_ = false;
     bool failureDialogOpen_ = false;
     int iconLibraryUsers_ = 0;
-    QSet<int> setupReported_;
     bool destroyed_ = false;
     bool placed_ = false;
     QString iconLibraryFile_;

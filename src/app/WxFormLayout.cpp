@@ -151,6 +151,10 @@ void TWxForm::BuildUtility() {
                                art::ButtonPrint, QPoint(0, 44));
     iBtnHistory->setEnabled(false);
     iBtnPrint->setEnabled(false);
+    iBtnHistory->OnMouseUp = [this](TImageButton*, QMouseEvent* event) {
+        if (event->button() == Qt::LeftButton)
+            Guarded([this] { glHistoryClick(); });
+    };
 
     WorkImage = new TImage(nUtility);
     WorkImage->setObjectName(QStringLiteral("WorkImage"));

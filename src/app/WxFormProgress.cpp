@@ -56,7 +56,7 @@ void TWxForm::DownloadEnd(QObject*, TWorkMode mode) {
 // timers that tick while it waits for an answer do not pile up.
 void TWxForm::ConnectFailure(const QString& caption, const QString& message) {
     const bool notify = Ini->ReadBool(QStringLiteral("Options"), QStringLiteral("Notify"), true);
-    if (!ApplicationVisible() && notify && !setupOpen_) {
+    if (!ApplicationVisible() && notify && !SetupOpen()) {
         ShowTrayBalloon(QStringLiteral("Nimbrel - ") + caption,
                         QStringLiteral("Could not connect to Server."),
                         int(platform::TrayBalloonIcon::Warning), 10000);

@@ -91,7 +91,7 @@ void TWxForm::WireService() {
     service->OnConnectFailure = [this](const QString& caption, const QString& message) {
         ConnectFailure(caption, message);
     };
-    service->OnSetupRequest = [this](int page) { OpenSetup(page); };
+    service->OnSetupRequest = [this](int page) { SetupRequested(page); };
     service->OnChange = [this](QObject*) { ServiceChanged(); };
     service->OnWorkBegin = [this](QObject* sender, TWorkMode mode, qint64 max) {
         DownloadBegin(sender, mode, max);
@@ -175,8 +175,10 @@ void TWxForm::ApplyOptions() {
     }
 }
 
+// While setup is open the timers rest; setup sets them going again when it closes.
 void TWxForm::ReadAlertOptions() {
-    AlertTimer->SetEnabled(Ini->ReadBool(Wx, QStringLiteral("AlAuto"), true));
+    if (!SetupOpen())
+        AlertTimer->SetEnabled(Ini->ReadBool(Wx, QStringLiteral("AlAuto"), true));
     AlRestore = Ini->ReadBool(Wx, QStringLiteral("AlRestore"), false);
     AlSwitch = Ini->ReadBool(Wx, QStringLiteral("AlSwitch"), true);
     AlSound = Ini->ReadBool(Wx, QStringLiteral("AlSound"), false);

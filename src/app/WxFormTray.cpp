@@ -3,14 +3,12 @@
 
 #include "app/FlagScope.h"
 
-#include "app/SplashScreen.h"
 #include "controls/GradientLabel.h"
 #include "data/IniFile.h"
 #include "platform/TrayIcon.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QPushButton>
 #include <QTimer>
 
 void TWxForm::SetTrayPicture(const QIcon& icon) {
@@ -67,17 +65,4 @@ void TWxForm::mSetupClick() {
 void TWxForm::mExitClick() {
     ClosingFlag = true;
     close();
-}
-
-// The About box is the splash screen run modally; one still on screen at start-up is taken over.
-void TWxForm::mAboutClick() {
-    TSplashScreen* about = splash_ ? splash_.data() : new TSplashScreen(this);
-    QPointer<TSplashScreen> box(about);
-    splash_ = nullptr;
-    about->btnClose->show();
-    about->exec();
-    if (box) {
-        box->hide();
-        box->deleteLater();
-    }
 }

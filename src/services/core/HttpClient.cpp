@@ -108,6 +108,13 @@ THttpResponse THttpClient::Head(const QString& url) {
     return Run("HEAD", url, {}, {}, nullptr);
 }
 
+void THttpClient::Abort() {
+    if (!current_ || !current_->reply || !current_->abortReason.isEmpty())
+        return;
+    current_->abortReason = QStringLiteral("The download was cancelled.");
+    current_->reply->abort();
+}
+
 void THttpClient::Begin(Transfer& transfer) {
     if (transfer.begun)
         return;
@@ -163,6 +170,7 @@ void THttpClient::Exchange(QNetworkAccessManager& manager, const QNetworkRequest
                            : verb == "POST" ? manager.post(request, body)
                                             : manager.get(request);
     transfer.reply = reply;
+    current_ = &transfer;
 
     QEventLoop loop;
     QTimer silence;
@@ -196,6 +204,7 @@ void THttpClient::Exchange(QNetworkAccessManager& manager, const QNetworkRequest
     silence.start();
     if (!reply->isFinished())
         loop.exec();
+    current_ = nullptr;
     silence.stop();
     if (reply->isOpen())
         Consume(transfer);

@@ -74,6 +74,11 @@ public:
     // HEAD: status and announced length only.
     THttpResponse Head(const QString& url);
 
+    // Ends the request in progress (called from a handler that runs while it waits, such as a window that
+    // closes): it returns at once, failed with "The download was cancelled.". Nothing happens between
+    // requests.
+    void Abort();
+
 private:
     struct Transfer;
     THttpResponse Run(const QByteArray& verb, const QString& url, const QByteArray& body,
@@ -86,4 +91,5 @@ private:
     void Consume(Transfer& transfer);
 
     QObject* FSender;
+    Transfer* current_ = nullptr; // the request in progress
 };

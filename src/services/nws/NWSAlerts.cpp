@@ -132,7 +132,9 @@ void TNWSAlerts::Rebuild() {
             continue;
         if (info->areas.empty())
             throw EServiceError(QStringLiteral("The advisory \"%1\" names no area.").arg(info->event));
-        if (!CountyFilter.isEmpty() && !info->areas.front().areaDesc.contains(CountyFilter))
+        // The station search gives the county in capitals, the feeds write it in mixed case.
+        if (!CountyFilter.isEmpty() &&
+            !info->areas.front().areaDesc.contains(CountyFilter, Qt::CaseInsensitive))
             continue;
         TNWSAlertItem* item = Add();
         item->Info = info;

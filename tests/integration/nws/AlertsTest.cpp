@@ -47,6 +47,13 @@ TEST_F(NwsAlerts, ACountyKeepsTheAdvisoriesWhoseFirstAreaNamesIt) {
     EXPECT_EQ(static_cast<const TNWSAlertItem*>(Alerts()->Items(1))->InfoIndex, 4);
 }
 
+TEST_F(NwsAlerts, TheCountyMatchesWhateverItsCase) {
+    // The station search stores the county as the station index spells it: in capitals.
+    ini.WriteString("Service0", "CountyCode", "SUFFOLK");
+    service->RefreshAlerts();
+    EXPECT_EQ(Events(), QStringList({"Winter Storm Warning", "Special Weather Statement"}));
+}
+
 TEST_F(NwsAlerts, WithoutACountyEveryRealAdvisoryIsKept) {
     service->RefreshAlerts();
     EXPECT_EQ(Events(), QStringList({"Winter Storm Warning", "Wind Advisory", "Flood Watch",

@@ -182,6 +182,24 @@ TEST_F(Download, TheEventLoopKeepsRunningWhileADownloadWaits) {
     EXPECT_TRUE(ticked);
 }
 
+TEST_F(Download, AbortEndsTheWaitingRequestAtOnce) {
+    fake.AddRoute("Feed GET /slow.xml delay=3000 body=<doc/>");
+    fake.Serve("Feed", "/doc.xml", "<doc/>");
+    THttpClient client;
+    client.Abort(); // nothing in progress: nothing happens
+    QTimer::singleShot(50, [&] { client.Abort(); });
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
+    const THttpResponse response = client.Get(Url("/slow.xml"), sink);
+    EXPECT_EQ(response.ErrorText, "The download was cancelled.");
+    EXPECT_TRUE(sink.data().isEmpty());
+    // The client serves the next request as usual.
+    QBuffer next;
+    next.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(client.Get(Url("/doc.xml"), next).Succeeded());
+    EXPECT_EQ(next.data(), "<doc/>");
+}
+
 TEST_F(Download, TlsFailuresAreFailures) {
     // fakewx speaks plain HTTP, so the TLS handshake cannot succeed.
     const QString address = QString("https://127.0.0.1:%1/doc.xml").arg(fake.Port("Feed"));

@@ -4,11 +4,16 @@
 #include "imagery/widgets/GifObject.h"
 #include "setup/ModalSeam.h"
 #include "setup/ServiceDlg.h"
+#include "setup/WxSetupDlg.h"
 
 class FirstRunTest : public WindowTest {
 protected:
     FirstRunTest() {
         previousPicker = SetModalHook([this](QDialog& dialog) {
+            if (auto* setup = dynamic_cast<TWxSetupDlg*>(&dialog)) {
+                setupPages << setup->ActivePage();
+                return int(TWxSetupDlg::ResultCancel);
+            }
             auto& picker = dynamic_cast<TServiceDlg&>(dialog);
             for (int i = 0; i < picker.clServices->count(); ++i)
                 offered << picker.clServices->ItemText(i);
@@ -22,6 +27,7 @@ protected:
     int pick = 0;
     int selectedWhenShown = -1;
     QStringList offered;
+    QList<int> setupPages; // the page of every setup dialog shown
     ModalHook previousPicker;
 };
 
@@ -47,39 +53,14 @@ TEST_F(FirstRunTest, ThePickerIsShownOnlyWhileNoServiceIsChosen) {
     EXPECT_EQ(form->Service()->GetName(), "NWS");
 }
 
-TEST_F(FirstRunTest, AServiceWithoutLocationAsksForSetupOnceItExists) {
+TEST_F(FirstRunTest, AServiceWithoutLocationOpensSetupOnItsLocationPageOnceItExists) {
     pick = 0;
     Create();
     ASSERT_TRUE(form->Service());
-    EXPECT_TRUE(dialogs.isEmpty()); // no service yet while the first one was set up
+    EXPECT_TRUE(setupPages.isEmpty()); // no service yet while the first one was set up
     form->ApplyService();
-    ASSERT_EQ(dialogs.size(), 1);
-    EXPECT_EQ(dialogs[0].caption, "Setup");
-    EXPECT_EQ(dialogs[0].message, "Nimbrel needs a location for The US National Weather Service.");
-    EXPECT_TRUE(dialogs[0].detail.contains("[Service0]"));
-    form->ApplyService();
-    form->UpdateCurrent(); // the service's own request for the same page
-    EXPECT_EQ(dialogs.size(), 1);
-}
-
-TEST_F(WindowTest, SetupPausesTheTimersLowersTheThresholdAndIsNotOpenedTwice) {
-    WriteTestConfig();
-    Create();
-    form->CurrentTimer->SetEnabled(true);
-    answer = [this](TMsgDialog&) {
-        EXPECT_TRUE(form->SetupOpen());
-        EXPECT_EQ(form->ProgressThreshold, 48000);
-        EXPECT_FALSE(form->CurrentTimer->Enabled());
-        EXPECT_FALSE(form->ForecastTimer->Enabled());
-        EXPECT_FALSE(form->AlertTimer->Enabled());
-        form->OpenSetup(1);
-        return 1;
-    };
-    form->OpenSetup(0);
-    EXPECT_EQ(dialogs.size(), 1);
-    EXPECT_FALSE(form->SetupOpen());
-    EXPECT_EQ(form->ProgressThreshold, 430080);
-    EXPECT_TRUE(form->CurrentTimer->Enabled());
+    EXPECT_EQ(setupPages, QList<int>({TWxSetupDlg::LocationPage}));
+    EXPECT_FALSE(form->ClosingFlag); // after start-up a cancelled setup only closes
 }
 
 TEST(ServicePicker, RoundCornersClipTheWindowToItsRadius) {

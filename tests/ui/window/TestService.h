@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QStringList>
 #include <functional>
 
 // An advisory as the test service reports it.
@@ -77,6 +78,8 @@ public:
     QList<TestAdvisory> advisories;
     bool hasAlerts = true;
     std::function<void()> duringRefresh;
+    QStringList* refreshLog = nullptr; // "current", "forecast", "alerts" as they run, across services
+    QString historyUrl;
     int currentRefreshes = 0;
     int forecastRefreshes = 0;
     int alertRefreshes = 0;
@@ -99,6 +102,7 @@ public:
     QString GetWindText() override { return QStringLiteral("Wind East at 10 MPH"); }
     QString GetDewPoint() override { return QStringLiteral("50 F"); }
     QString GetPressure() override { return QStringLiteral("30.01 in"); }
+    QString GetHistoryURL() override { return historyUrl; }
 
     void RefreshCurrent() override {
         ++currentRefreshes;
@@ -145,6 +149,8 @@ public:
 
 private:
     bool Fail(const QString& what) {
+        if (refreshLog)
+            refreshLog->append(what);
         if (duringRefresh)
             duringRefresh();
         if (failure.isEmpty())
