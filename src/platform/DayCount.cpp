@@ -17,13 +17,13 @@ double ToDayCount(const QDateTime& value) {
     return days < 0 ? days - fraction : days + fraction;
 }
 
-QDateTime FromDayCount(double days, Qt::TimeSpec spec) {
+QDateTime FromDayCount(double days, Qt::TimeSpec zone) {
     if (!std::isfinite(days) || std::fabs(days) > 3.0e6)
         return QDateTime();
     const double whole = std::trunc(days);
     const double fraction = std::fabs(days - whole);
     const int ms = std::min(int(std::llround(fraction * msPerDay)), int(msPerDay) - 1);
-    return QDateTime(epoch.addDays(qint64(whole)), QTime::fromMSecsSinceStartOfDay(ms), spec);
+    return QDateTime(epoch.addDays(qint64(whole)), QTime::fromMSecsSinceStartOfDay(ms), zone);
 }
 
 } // namespace platform
