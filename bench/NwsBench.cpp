@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the NWS client takes over its largest documents.
 #include "platform/MessageSink.h"
 #include "services/core/TextFile.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The imagery catalogue of the three services, the per-service imagery choice and the imagery filters.
 
 Keys are stable: stored configurations hold them. 0 is "Not Assigned"; 1-149 the NWS radar sites; 150-163 the

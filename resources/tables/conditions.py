@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The condition-icon map: each service's icon names to the program's own icons 0-54.
 
 The program's icon set is listed here too (service 255, never shown): it is what the icon pictures must show.

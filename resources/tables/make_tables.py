@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the program's reference tables as client-dataset XML data packets.
 
 Run it from anywhere: `python3 resources/tables/make_tables.py`. It rewrites the seven .xml files beside it; the

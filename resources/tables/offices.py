@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """NWS administrative regions and weather forecast offices."""
 
 # Region key: id, name.

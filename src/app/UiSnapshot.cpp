@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/UiSnapshot.h"
 
-#include "app/WxForm.h"
+#include "app/wxform/WxForm.h"
 #include "controls/CheckLabel.h"
 #include "controls/CustomGauge.h"
 #include "controls/Gauges.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // With 0, handles the pending window events once; otherwise keeps handling them until ms milliseconds have

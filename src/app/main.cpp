@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SessionEnd.h"
 #include "app/SplashScreen.h"
 #include "app/Startup.h"
-#include "app/WxForm.h"
+#include "app/wxform/WxForm.h"
 #include "data/DataMod.h"
 #include "notices/MsgDialog.h"
 #include "platform/Paths.h"

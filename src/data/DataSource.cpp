@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/DataSource.h"
 
 TDataSource::TDataSource(const QString& name, TTable* table, QObject* parent)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/LegacyRadar.h"
 
 #include "data/DataMod.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editing a TTable: the edit buffer, posting, deleting and the change log.
 #include "data/Table.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "services/core/WxService.h"
@@ -159,7 +160,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Building (WxSetupLayout.cpp).
+    // Building (WxSetupDlgLayout.cpp).
     void BuildPages();
     QWidget* BuildLocationPage();
     QWidget* BuildWeatherPage();
@@ -188,7 +189,7 @@ private:
     void OptionChanged(QObject* control);
     void SetTagFlag(int tag);
 
-    // Location (WxSetupLocation.cpp).
+    // Location (WxSetupDlgLocation.cpp).
     void LocationFieldChanged(QLineEdit* field);
     void OfficeFromCity();
     void WriteSite(const QString& site);
@@ -196,7 +197,7 @@ private:
     void ServiceListChanged(int index);
     void PageChanged();
 
-    // Weather and options (WxSetupOptions.cpp).
+    // Weather and options (WxSetupDlgOptions.cpp).
     void TreeNodeChanged(QTreeWidgetItem* item);
     void SoundDropDown();
     void FillSoundList(const QString& current);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the NwsCapDocument reader with arbitrary documents.
 #include "FuzzInput.h"
 #include "services/nws/NwsCapDocument.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the station-search list page reader.
 #include "FuzzInput.h"
 #include "services/core/ServiceError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the SOAP fault check that runs on every downloaded NWS document.
 #include "FuzzInput.h"
 #include "platform/MessageSink.h"

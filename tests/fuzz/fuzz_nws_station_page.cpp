@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the station page scanner.
 #include "FuzzInput.h"
 #include "services/core/ServiceError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the sun and moon page reader.
 #include "FuzzInput.h"
 #include "services/nws/NwsSunMoonPage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the worded-forecast scanner, which inserts lines into the page it scans.
 #include "FuzzInput.h"
 #include "services/nws/ForecastStrings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fakewx: plays the weather services from a fixture folder on 127.0.0.1 until it is ended.
 //
 //   fakewx --root DIR --port-file FILE [--route LINE]... [--log FILE] [--config INI]

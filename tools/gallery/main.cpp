@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders every drawn control, configured as the program's windows configure it, into PNG files:
 //   gallery OUTDIR
 // Each scene is written at normal density (NAME.png) and at double density (NAME@2x.png).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "nimbrel-cli/CliArguments.h"
 
 bool ParseCliOptions(const QStringList& arguments, const QStringList& names, QMap<QString, QString>& values,

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "nimbrel-cli/CliContext.h"
 
 #include "data/IniFile.h"
 #include "data/ServiceRegistration.h"
 #include "nimbrel-cli/CliRegistry.h"
+#include "services/catalog/ServiceCatalog.h"
 #include "services/core/WxService.h"
 
 CliContext::CliContext(const QString& configFile, QTextStream& out, QTextStream& err)
@@ -38,14 +40,13 @@ TCustomWxService* CliContext::OpenService(bool connect) {
         return nullptr;
     }
     const QString name = ini_->ReadString(section, QStringLiteral("Name"), QStringLiteral("NWS"));
-    const CliServiceFactory factory = FindCliService(name);
-    if (!factory) {
+    service_ = CreateServiceByName(name, &owner_, quint8(number.digitValue()), ini_.get());
+    if (!service_) {
         Fail(ExitError,
              QStringLiteral("nimbrel-cli: this build has no client for the service \"%1\" (it has: %2)")
-                 .arg(name, CliServiceNames().join(QStringLiteral(", "))));
+                 .arg(name, ServiceNames().join(QStringLiteral(", "))));
         return nullptr;
     }
-    service_ = factory(&owner_, quint8(number.digitValue()), ini_.get());
     service_->SetAllowTemp(ini_->ReadBool(QStringLiteral("Options"), QStringLiteral("AllowTemp"), false));
     service_->OnConnectFailure = [this](const QString& caption, const QString& message) {
         failures_.append(caption + QStringLiteral(": ") + message);

@@ -1,6 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "nimbrel-cli/CliRegistry.h"
 
-#include <QMap>
 #include <algorithm>
 
 namespace {
@@ -9,11 +9,6 @@ namespace {
 std::vector<CliCommand>& Commands() {
     static std::vector<CliCommand> commands;
     return commands;
-}
-
-QMap<QString, CliServiceFactory>& Services() {
-    static QMap<QString, CliServiceFactory> services;
-    return services;
 }
 
 } // namespace
@@ -34,16 +29,4 @@ const CliCommand* FindCliCommand(const QString& name) {
     const auto found =
         std::find_if(commands.begin(), commands.end(), [&](const CliCommand& c) { return c.name == name; });
     return found == commands.end() ? nullptr : &*found;
-}
-
-CliServiceRegistration::CliServiceRegistration(const QString& name, CliServiceFactory factory) {
-    Services().insert(name, std::move(factory));
-}
-
-CliServiceFactory FindCliService(const QString& name) {
-    return Services().value(name);
-}
-
-QStringList CliServiceNames() {
-    return Services().keys();
 }

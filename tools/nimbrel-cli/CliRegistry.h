@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -29,17 +30,3 @@ struct CliCommandRegistration {
 // The registered commands, sorted by name; null when there is no such command.
 std::vector<CliCommand> CliCommands();
 const CliCommand* FindCliCommand(const QString& name);
-
-// A service class the client can run, chosen by the configuration section's "Name":
-//
-//   static const CliServiceRegistration nws("NWS", [](QObject* owner, quint8 index, IniFile* ini) ->
-//   TCustomWxService* {
-//       return TCustomWxService::CreateService<TNWxService>(owner, index, ini); });
-using CliServiceFactory = std::function<TCustomWxService*(QObject* owner, quint8 index, IniFile* ini)>;
-
-struct CliServiceRegistration {
-    CliServiceRegistration(const QString& name, CliServiceFactory factory);
-};
-
-CliServiceFactory FindCliService(const QString& name);
-QStringList CliServiceNames();

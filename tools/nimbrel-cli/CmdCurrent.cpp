@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // nimbrel-cli current: one current-conditions refresh, every reader as the window reads them.
 #include "nimbrel-cli/CliContext.h"
 #include "nimbrel-cli/CliRegistry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // nimbrel-cli forecast: one forecast refresh and every field of every period.
 #include "nimbrel-cli/CliContext.h"
 #include "nimbrel-cli/CliRegistry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // nimbrel-cli search: the setup dialog's location search.
 #include "nimbrel-cli/CliArguments.h"
 #include "nimbrel-cli/CliContext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // nimbrel-cli tables / table NAME [--filter EXPR]: the reference tables the program ships.
 #include "data/DataMod.h"
 #include "data/TableJson.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "nimbrel-cli/RunCli.h"
 
 #include "nimbrel-cli/CliContext.h"

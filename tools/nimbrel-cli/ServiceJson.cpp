@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "nimbrel-cli/ServiceJson.h"
 
 #include "services/core/WxService.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // nimbrel-cli: the weather services without a window (see nimbrel-cli --help).
 #include "nimbrel-cli/RunCli.h"
 

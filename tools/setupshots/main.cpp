@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the setup windows as a user meets them, for looking at their design:
 //   setupshots OUTDIR        every page of the setup dialog and the office picker as PNG files
 //   setupshots --show NAME   one of them as a window (to take a screenshot under Xvfb)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The service's network operations: downloads into the data folder, form posts and the host check.
 #include "services/core/WxService.h"
 

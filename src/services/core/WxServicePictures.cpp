@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The service's picture store and cache folder.
 #include "services/core/WxService.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/nws/ForecastStrings.h"
 
 TForecastStrings::TForecastStrings(QStringList* Source, const QString& Key)

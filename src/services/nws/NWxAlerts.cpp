@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The NWS service: a state's advisories.
 #include "services/nws/NWxService.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The NWS service: the by-day forecast and its worded text.
 #include "services/nws/NWxService.h"
 

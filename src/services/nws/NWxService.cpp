@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The NWS service: identity, current conditions, the forecast office and the web links.
 #include "services/nws/NWxService.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The NWS service: the station index, station search and resolving a station.
 #include "services/nws/NWxService.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The NWS service: sunrise, sunset and the moon's phase from the observatory's one-day page.
 #include "services/nws/NWxService.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ServiceFixture.h"
 #include "platform/MessageSink.h"
 #include "platform/Paths.h"

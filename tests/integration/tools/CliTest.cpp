@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/IniFile.h"
 #include "fakewx/FakeWx.h"
 #include "nimbrel-cli/CliRegistry.h"
 #include "nimbrel-cli/RunCli.h"
 #include "platform/MessageSink.h"
+#include "services/catalog/ServiceCatalog.h"
 #include "services/core/WxService.h"
 #include "support/TempProfile.h"
 
@@ -91,8 +93,8 @@ private:
     bool loaded_ = false;
 };
 
-const CliServiceRegistration
-    testService("Test", [](QObject* owner, quint8 index, IniFile* ini) -> TCustomWxService* {
+const ServiceFactory testServiceBefore =
+    SetExtraServiceKind("Test", [](QObject* owner, quint8 index, IniFile* ini) -> TCustomWxService* {
         return TCustomWxService::CreateService<TTestService>(owner, index, ini);
     });
 

@@ -1,4 +1,5 @@
-#include "app/RefreshTimer.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/wxform/RefreshTimer.h"
 #include "app/WaitProcessing.h"
 
 #include <QTest>

@@ -1,5 +1,6 @@
-#include "app/WxForm.h"
-#include "app/RefreshTimer.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/wxform/WxForm.h"
+#include "app/wxform/RefreshTimer.h"
 #include "app/SplashScreen.h"
 #include "app/Startup.h"
 #include "data/IniFile.h"

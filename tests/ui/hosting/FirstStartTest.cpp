@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The very first start on the National Weather Service, every server played by fakewx: the service picker,
 // then the setup dialog on its Location page.
 #include "HostingFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help, the About box and the history window.
 #include "HostingFixture.h"
 

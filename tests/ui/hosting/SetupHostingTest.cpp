@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window opening the setup dialog and applying what changed in it.
 #include "HostingFixture.h"
 

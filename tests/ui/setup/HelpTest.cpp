@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help pages installed beside the program: every page the program opens is there, and every link between
 // the pages leads somewhere.
 #include "setup/Help.h"

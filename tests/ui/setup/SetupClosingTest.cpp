@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing the setup dialog: its results, the image and county questions, saving, and the buttons that close.
 #include "SetupFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The setup dialog's Location page: searching, applying a result, the forecast office and the service list.
 #include "SetupFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The setup dialog on the National Weather Service client, against the recorded NWS pages played by fakewx.
 #include "SetupFixture.h"
 

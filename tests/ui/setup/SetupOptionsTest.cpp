@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The setup dialog's loading, its generic option handler and the Weather and Options pages.
 #include "SetupFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The forecast office picker on its own: the bound list, its results and the office table's files.
 #include "SetupFixture.h"
 

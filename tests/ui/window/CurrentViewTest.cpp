@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowFixture.h"
 
-#include "app/TrayTemperature.h"
+#include "app/wxform/TrayTemperature.h"
 #include "controls/Gauges.h"
 #include "controls/GradientLabel.h"
 #include "controls/Image.h"

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowFixture.h"
 
-#include "app/DayControl.h"
-#include "app/ForecastBalloon.h"
+#include "app/wxform/DayControl.h"
+#include "app/wxform/ForecastBalloon.h"
 #include "controls/GradientLabel.h"
 #include "controls/nScrollBox.h"
 #include "controls/nTabControl.h"

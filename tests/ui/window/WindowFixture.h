@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "TestService.h"
 
-#include "app/RefreshTimer.h"
+#include "app/wxform/RefreshTimer.h"
 #include "app/Startup.h"
-#include "app/WxForm.h"
+#include "app/wxform/WxForm.h"
 #include "data/DataMod.h"
 #include "data/IniFile.h"
 #include "notices/MsgDialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/ServiceRegistration.h"
 #include "data/Endpoints.h"
 #include "data/IniFile.h"

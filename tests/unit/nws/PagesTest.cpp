@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/core/ServiceError.h"
 #include "services/core/TextFile.h"
 #include "services/nws/ForecastStrings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/IniFile.h"
 #include "services/core/WxService.h"
 #include "support/TempProfile.h"

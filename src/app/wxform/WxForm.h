@@ -1,0 +1,449 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "controls/Picture.h"
+#include "services/core/WorkEvents.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QIcon>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class IniFile;
+class QAction;
+class QMenu;
+class QPlainTextEdit;
+class QScrollBar;
+class QTimer;
+class RefreshTimer;
+class TBalloonHints;
+class TclListBox;
+class TCompass;
+class TCustomWxService;
+class TDayControl;
+class TgLabel;
+class TGifObject;
+class TImage;
+class TImageButton;
+class TImageGauge;
+class TImageLabel;
+class TnControl;
+class TnPageControl;
+class TnScrollBox;
+class TnTabControl;
+class TProgressDlg;
+class TSplashScreen;
+class TTemperature;
+class TUiSnapshot;
+class TWxSetupDlg;
+namespace platform {
+class TrayIcon;
+class WindowRecord;
+} // namespace platform
+
+// The main window and conductor of the program: it owns the configuration, the one active weather service and
+// the tray icon, drives the refreshes from its timers, shows their results on its pages and decides when the
+// program really ends. Its parts live in this folder, one file per concern, each named WxForm + the concern:
+// frame and state (WxForm, WxFormLayout), the refresh cycle (WxFormRefresh), the service (WxFormService), the
+// tray (WxFormTray, WxFormTrayTemperature), progress and failures (WxFormProgress), page switching
+// (WxFormPages), colours (WxFormColors), the current view (WxFormCurrentPage, WxFormCurrentView,
+// WxFormConditionPictures), the forecast (WxFormForecastArea, WxFormForecastView), the advisories
+// (WxFormAdvisoryPage, WxFormAdvisoryView, WxFormAdvisoryNotice), first run (WxFormFirstRun), setup
+// (WxFormSetup), help, About and the history window (WxFormHelp, WxFormWebLinks) and closing (WxFormClosing).
+class TWxForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TWxForm(QWidget* parent = nullptr);
+    ~TWxForm() override;
+
+    // Runs after construction: sets up the service and starts the refresh timers.
+    void AfterConstruction();
+
+    QString ProgramPath() const;
+    QString ProfilePath() const;
+    IniFile* Configuration() const { return Ini.get(); }
+    TCustomWxService* Service() const;
+
+    // The splash screen shown at start; the first forecast refresh waits for it to close, then frees it.
+    void SetSplash(TSplashScreen* splash);
+    TSplashScreen* Splash() const;
+
+    // Test seam: when set, asked first for the service of a kind ("NWS", "TWC", "ACU", or any other); a null
+    // answer falls back to the program's own classes. Returns the hook installed before.
+    using ServiceClassHook =
+        std::function<TCustomWxService*(const QString& kind, QObject* owner, int number, IniFile* ini)>;
+    static ServiceClassHook SetServiceClassHook(ServiceClassHook hook);
+
+    // ---- State
+    // The program is ending: no minimize prompt, no more downloads of the window's own, the close goes
+    // through.
+    bool ClosingFlag = false;
+    // A download announcing more bytes than this shows the progress dialog (lowered while setup is open).
+    qint64 ProgressThreshold = 430080;
+    QDateTime LastUpdateCheck;
+    // The advisories announced so far ("event,expiry,geocode city"), in memory only.
+    QStringList AdvisoryHistory;
+    QString Headline; // of the advisory shown last
+    bool MenuOpen = false;
+    bool AlRestore = false;
+    bool AlSwitch = true;
+    bool AlSound = false;
+    bool AlSoundAny = false;
+    bool AlAnimate = false;
+    bool CurrentSoundOn = true;
+    bool ForecastSoundOn = false;
+    bool ServiceIcons = false;
+    QString UpdateBaseURL;
+    int AnimationCycles = 0;
+    // How long the pointer must rest on the tray icon before its notice shows.
+    int TrayHoverDelay = 500;
+    // Whether the window is the active one (between activation and deactivation).
+    bool Active() const { return active_; }
+    // True when the window is neither hidden to the tray nor minimized.
+    bool ApplicationVisible() const;
+
+    // ---- The theme colours (window colour, Color1, Color2) and their spreading to the controls
+    QColor WindowColor() const { return windowColor_; }
+    QColor Color1() const { return color1_; }
+    QColor Color2() const { return color2_; }
+    void SetWindowColor(const QColor& color);
+    void SetColor1(const QColor& color);
+    void SetColor2(const QColor& color);
+
+    // ---- Service set-up
+    void ApplyService();
+    void ApplyOptions();
+    void ReadAlertOptions();
+    TCustomWxService* CreateServiceByName(const QString& kind, int number);
+    void FreeService();
+    void ServiceChanged();
+
+    // ---- Refresh cycle
+    void UpdateCurrent();
+    void UpdateForecast();
+    void UpdateAlerts();
+    void AimForecastTimer(int extraMinutes);
+    bool ShowConnection();
+    void BusyOn();
+    void BusyOff();
+    void CheckInset();
+
+    // ---- Progress and failures
+    void DownloadBegin(QObject* sender, TWorkMode mode, qint64 expected);
+    void DownloadProgress(QObject* sender, TWorkMode mode, qint64 count);
+    void DownloadEnd(QObject* sender, TWorkMode mode);
+    void ConnectFailure(const QString& caption, const QString& message);
+    TProgressDlg* ProgressDialog() const;
+    // Runs a handler of a timer, a click or the tray; an error that escapes it is shown in the application's
+    // error dialog and the program continues.
+    void Guarded(const std::function<void()>& handler);
+    int OpenDocument(const QString& target);
+    // A click on the service's name or logo.
+    void ServiceOpenURL();
+    // The History button: the service's history page in a window of its own.
+    void glHistoryClick();
+    // A help request: command 0 with data 0 opens the contents of the help pages in the desktop browser;
+    // other requests show nothing. True when the browser started.
+    bool FormHelp(int command, qintptr data);
+
+    // ---- Tray
+    platform::TrayIcon* Tray() const { return tray_.get(); }
+    void TrayIconClick(Qt::MouseButton button);
+    void TrayIconMouseMove();
+    void PopupMenuPopup();
+    void MinMaxClick();
+    void mSetupClick();
+    void mExitClick();
+    void mAboutClick();
+    void UpdateTrayIcon();
+    // The temperature tray picture for the caption "72°" (or the service's temperature when it is empty).
+    QImage DrawTrayTemperature(const QColor& colour, qreal devicePixelRatio = 1.0);
+    QIcon TrayPicture() const { return trayPicture_; }
+    void TrayIconAnimate(int frame);
+    int TrayFrame() const { return trayFrame_; }
+
+    // ---- Pages
+    void clPageControl1Change();
+    void clPageControl1Changing(int newIndex, bool& allow);
+    void TabHideShow();
+    int CurrentPage() const { return currentPage_; }
+    void ShowPage(int index);
+
+    // ---- Current conditions
+    void ShowCurrent();
+    void ShowTemperature(int temperature, int apparent);
+    void ShowWind(int degrees, const QString& speed, const QString& gust);
+    void ShowHumidity(int humidity, const QString& dewPoint, const QString& pressure);
+    void ShowMoonPhase();
+    void ScaleClick();
+    void glWindSpeedClick();
+    void LoadIconLibrary();
+    void FreeIconLibrary();
+    bool IconLibraryLoaded() const { return !iconLibraryFile_.isEmpty(); }
+    void LoadConditionIcon(const QString& text, TImage* picture, const QString& iconFile);
+    static QString ConditionIconName(const QString& text, const QString& name);
+    static QString GenericIconName(const QString& text, bool night);
+
+    // ---- Forecast
+    void ShowForecast();
+    TDayControl* GetDayControl(int n);
+    void FillDayControl(TDayControl* panel, int n);
+    void TrimDayControls(int count);
+    int DayControlCount() const;
+    void nInsetTabClick();
+    void glDetailResize();
+    void InsetScrollBarChange();
+
+    // ---- Advisories
+    void ShowAlerts();
+    void ShowAdvisory(const QString& headline, const QString& description, const QString& link,
+                      const QDateTime& sent, const QDateTime& effective, const QDateTime& expires);
+    void ClearAdvisory();
+    void UpdateHistory();
+    bool IsNewAdvisory();
+    void NotifyAdvisories();
+    void clbAdvisoriesClick();
+    void glAlertLinkClick();
+    void AlertMouseDown(QObject* sender);
+    void DoDurationTimer(QObject* sender);
+
+    // ---- First run and setup
+    void WritePID();
+    void ResetConfiguration();
+    void WriteDefaultSettings();
+    QString GetServiceSection();
+    void ChooseService();
+    // The service section names neither a location nor a forecast office.
+    bool LocationMissing(const QString& section) const;
+    // Opens setup on a page (0 Location, 1 Weather), runs it modally and applies what changed; nothing while
+    // it is open already or the program is ending. Cancelled during start-up, it ends the program.
+    void OpenSetup(int page);
+    // The service asks for a setting it is missing (its OnSetupRequest).
+    void SetupRequested(int page);
+    // The user picked another service in the open setup dialog.
+    void SetupApplied();
+    bool SetupOpen() const { return setupDialog_ != nullptr; }
+    TWxSetupDlg* SetupDialog() const { return setupDialog_; }
+
+    // The desktop session is ending (log-out, SIGTERM): close without asking, saving everything.
+    void EndSession();
+
+    // ---- Components, named as their objectName
+    TnControl* nHeader;
+    TgLabel* glTitle;
+    TgLabel* glService;
+    TImage* Logo1;
+    TgLabel* glLocation;
+    TgLabel* glLatitude;
+    TgLabel* glLongitude;
+    TImageButton* iBtnSetup;
+    TImageButton* iBtnHelp;
+
+    TnPageControl* clPageControl1;
+    TnControl* CurrentTab;
+    TnControl* AdvisoryTab;
+    TnControl* ImageryTab;
+
+    TnControl* nStatus;
+    TgLabel* glCurrentTime;
+    TgLabel* glForecastTime;
+    TImageLabel* iConnected;
+
+    TnControl* nUtility;
+    TImageButton* iBtnHistory;
+    TImageButton* iBtnPrint;
+    TImage* WorkImage;
+
+    // Current page
+    TnControl* nConditions;
+    TTemperature* Temperature;
+    TgLabel* Scale;
+    TgLabel* glDay;
+    TgLabel* glTemperature;
+    TImage* CurrentPic;
+    TgLabel* glWeather;
+    TgLabel* glVisibility;
+    TgLabel* glHeatIndex;
+    TgLabel* glWind;
+    TImage* iSunUp;
+    TgLabel* gLabel14;
+    TgLabel* glSunRise;
+    TImage* iSunDown;
+    TgLabel* gLabel15;
+    TgLabel* glSunDown;
+    TImageGauge* HumidityGauge;
+    TgLabel* gLabel4;
+    TgLabel* glHumidity;
+    TgLabel* gLabel5;
+    TgLabel* glDewPoint;
+    TgLabel* gLabel6;
+    TgLabel* glBarometer;
+    TgLabel* gLabel8;
+    TgLabel* gLabel9;
+    TgLabel* glPrecipAmount;
+    TCompass* Compass;
+    TgLabel* gLabel2;
+    TgLabel* glWindSpeed;
+    TgLabel* gLabel3;
+    TgLabel* glWindGust;
+    TImage* iMoon;
+    TgLabel* glMoonPhase;
+    TgLabel* glConstellation;
+    TgLabel* glForecast;
+
+    // Forecast area
+    TnControl* nForecast;
+    TnScrollBox* nForecasts;
+    QWidget* InsetSpacer;
+    TnTabControl* nInset;
+    TgLabel* glDetail;
+    TImage* InsetImage;
+    QScrollBar* InsetScrollBar;
+    TImage* iDayEdge;
+
+    // Advisory page
+    TgLabel* gLabel7;
+    TclListBox* clbAdvisories;
+    TgLabel* glStartTime;
+    TgLabel* glEffective;
+    TgLabel* gLabel12;
+    TgLabel* glExpires;
+    TgLabel* glAlertLink;
+    TgLabel* glHeadline;
+    QPlainTextEdit* mAdvisory;
+    TImage* Image1;
+    TgLabel* glAdvisories1;
+    TgLabel* glAdvisories2;
+    TgLabel* alBottomEdge;
+
+    // Tray menu
+    QMenu* PopupMenu;
+    QAction* mTitle;
+    QAction* mMinMax;
+    QAction* mAbout;
+    QAction* mSetup;
+    QAction* mExit;
+
+    TBalloonHints* BalloonHints;
+    RefreshTimer* CurrentTimer;
+    RefreshTimer* ForecastTimer;
+    RefreshTimer* AlertTimer;
+    RefreshTimer* InsetTimer;
+    // Ends an advisory announcement (30 s).
+    QTimer* DurationTimer;
+    // Steps the tray animation (192 ms).
+    QTimer* TrayAnimationTimer;
+
+    // Image lists drawn from the program's artwork.
+    const TImageList& GlyphImages() const { return glyphImages_; }
+    const TImageList& MoonImages() const { return moonImages_; }
+    QIcon MsgImage(int index) const;
+
+    static constexpr int InsetOpenWidth = 188;
+    static constexpr int InsetClosedWidth = 4;
+
+signals:
+    void Closed();
+    // A display finished: "current", "forecast" or "alerts".
+    void Displayed(const QString& what);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // One kind of refresh: whether it runs, and whether it was asked for again while it ran.
+    struct RefreshState {
+        bool running = false;
+        bool askedAgain = false;
+    };
+    template <class Refresh> void RunRefresh(RefreshState& state, Refresh&& refresh);
+
+    // Layout
+    void BuildImageLists();
+    void BuildBalloonHints();
+    void BuildHeader();
+    void BuildStatus();
+    void BuildUtility();
+    void BuildPages();
+    void BuildCurrentPage();
+    void BuildForecastArea();
+    void BuildAdvisoryPage();
+    void BuildTray();
+    void LayoutForecastArea();
+    void SetInsetWidth(int width);
+    void WireCurrentClicks();
+
+    // Service wiring
+    void WireService();
+    void SelectServiceRows();
+
+    // Window states
+    bool FormCloseQuery();
+    void FormClose();
+    void FormDestroy();
+    void ShowApplication();
+    void HideApplication();
+    void CloseSplash();
+
+    // Colours
+    void SpreadWindowColor();
+    void SpreadColor1();
+    void SpreadColor2();
+    void ColorDayControl(TDayControl* panel);
+
+    // Advisories
+    QString HistoryLine(int row, bool substituteZero) const;
+    void PlayAdvisorySound();
+    void StartTrayAnimation();
+    void StopTrayAnimation();
+    void ShowTrayBalloon(const QString& title, const QString& text, int kind, int ms);
+
+    void SetTrayPicture(const QIcon& icon);
+    void NoteDisplayed(const QString& what);
+
+    // Setup
+    void ApplySetupChanges(const TWxSetupDlg& dialog);
+    void EndStartup();
+
+    std::unique_ptr<IniFile> Ini;
+    std::unique_ptr<platform::WindowRecord> record_;
+    std::unique_ptr<platform::TrayIcon> tray_;
+    std::unique_ptr<TUiSnapshot> snapshot_;
+    QPointer<TSplashScreen> splash_;
+    QPointer<TCustomWxService> service_;
+    QPointer<TProgressDlg> progress_;
+    TGifObject* busy_ = nullptr;
+    TImageList glyphImages_;
+    TImageList moonImages_;
+    TImageList buttonImages_;
+    QList<QIcon> msgImages_;
+    QIcon trayPicture_;
+    QColor windowColor_;
+    QColor color1_;
+    QColor color2_;
+    int currentPage_ = 0;
+    int returnPage_ = 0;
+    int trayFrame_ = -1;
+    bool active_ = false;
+    bool trayClickGuard_ = false;
+    RefreshState current_;
+    RefreshState forecast_;
+    RefreshState alerts_;
+    TWxSetupDlg* setupDialog_ = nullptr;
+    // The user cancelled setup: the service's own requests for it wait until setup ends with OK.
+    bool setupDeclined_ = false;
+    bool failureDialogOpen_ = false;
+    int iconLibraryUsers_ = 0;
+    bool destroyed_ = false;
+    bool placed_ = false;
+    QString iconLibraryFile_;
+};

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The tray icon, its menu and its balloons.
+#include "app/wxform/WxForm.h"
+
+#include "app/wxform/FlagScope.h"
+
+#include "controls/GradientLabel.h"
+#include "data/IniFile.h"
+#include "platform/TrayIcon.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTimer>
+
+void TWxForm::SetTrayPicture(const QIcon& icon) {
+    trayPicture_ = icon;
+    tray_->SetIcon(icon);
+}
+
+void TWxForm::ShowTrayBalloon(const QString& title, const QString& text, int kind, int ms) {
+    tray_->ShowBalloon(title, text, platform::TrayBalloonIcon(kind), ms);
+}
+
+void TWxForm::TrayIconClick(Qt::MouseButton button) {
+    if (trayClickGuard_ || button != Qt::LeftButton || ApplicationVisible())
+        return;
+    FlagScope guard(this, trayClickGuard_);
+    tray_->CancelBalloons();
+    ShowApplication();
+    UpdateForecast();
+}
+
+void TWxForm::TrayIconMouseMove() {
+    QTimer::singleShot(TrayHoverDelay, this, [this] {
+        if (MenuOpen || ApplicationVisible() ||
+            !Ini->ReadBool(QStringLiteral("Options"), QStringLiteral("Notify"), true))
+            return;
+        ShowTrayBalloon(QStringLiteral("Nimbrel - Temp: ") + glTemperature->Caption() +
+                            QStringLiteral(" Humidty: ") + glHumidity->Caption(),
+                        QStringLiteral("      ") + glWind->Caption(),
+                        int(platform::TrayBalloonIcon::Information), 2500);
+    });
+}
+
+// The menu's flag also ends when it closes without a choice, or the tray's notices would stop for good.
+void TWxForm::PopupMenuPopup() {
+    MenuOpen = true;
+    mMinMax->setText(ApplicationVisible() ? QStringLiteral("Minimize") : QStringLiteral("Restore"));
+    connect(
+        PopupMenu, &QMenu::aboutToHide, this, [this] { MenuOpen = false; }, Qt::SingleShotConnection);
+}
+
+void TWxForm::MinMaxClick() {
+    if (ApplicationVisible())
+        HideApplication();
+    else
+        ShowApplication();
+    MenuOpen = false;
+}
+
+void TWxForm::mSetupClick() {
+    OpenSetup(1);
+    MenuOpen = false;
+}
+
+void TWxForm::mExitClick() {
+    ClosingFlag = true;
+    close();
+}

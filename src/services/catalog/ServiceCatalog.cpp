@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "services/catalog/ServiceCatalog.h"
+
+#include "services/nws/NWxService.h"
+
+#include <QMap>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct ServiceKind {
+    QString name;
+    ServiceFactory create;
+};
+
+template <class Service> TCustomWxService* Create(QObject* owner, quint8 number, IniFile* ini) {
+    return TCustomWxService::CreateService<Service>(owner, number, ini);
+}
+
+const std::vector<ServiceKind>& Kinds() {
+    static const std::vector<ServiceKind> kinds = {
+        {QStringLiteral("NWS"), Create<TNWxService>},
+    };
+    return kinds;
+}
+
+// Function-local, so a test's static registration finds it constructed.
+QMap<QString, ServiceFactory>& ExtraKinds() {
+    static QMap<QString, ServiceFactory> kinds;
+    return kinds;
+}
+
+} // namespace
+
+TCustomWxService* CreateServiceByName(const QString& name, QObject* owner, quint8 number, IniFile* ini) {
+    const QString upper = name.toUpper();
+    for (const ServiceKind& kind : Kinds())
+        if (kind.name == upper)
+            return kind.create(owner, number, ini);
+    const ServiceFactory extra = ExtraKinds().value(upper);
+    return extra ? extra(owner, number, ini) : nullptr;
+}
+
+QStringList ServiceNames() {
+    QStringList names;
+    for (const ServiceKind& kind : Kinds())
+        names.append(kind.name);
+    return names + ExtraKinds().keys();
+}
+
+ServiceFactory SetExtraServiceKind(const QString& name, ServiceFactory factory) {
+    const QString upper = name.toUpper();
+    ServiceFactory previous = ExtraKinds().take(upper);
+    if (factory)
+        ExtraKinds().insert(upper, std::move(factory));
+    return previous;
+}
