@@ -150,6 +150,10 @@ public:
     QPushButton* btnCancel;
     QPushButton* btnHelp;
 
+    // Closes the dialog as cancelled without its closing checks: the program is ending and will not wait for
+    // answers.
+    void Abandon();
+
 public slots:
     // Runs the closing checks first: a question answered "Yes" keeps the dialog open. While a search waits
     // on the network the close is held back until it returns.

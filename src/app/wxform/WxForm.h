@@ -230,7 +230,8 @@ public:
     bool SetupOpen() const { return setupDialog_ != nullptr; }
     TWxSetupDlg* SetupDialog() const { return setupDialog_; }
 
-    // The desktop session is ending (log-out, SIGTERM): close without asking, saving everything.
+    // The desktop session is ending (log-out, SIGTERM), or the user chose Exit: close without asking, saving
+    // everything; dialogs that wait for an answer close first.
     void EndSession();
 
     // ---- Components, named as their objectName

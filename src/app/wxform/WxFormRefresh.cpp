@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The refresh cycle: what the timers start, the forecast timer's aim, the connection light and the busy
 // indicator.
-#include "app/wxform/FlagScope.h"
-#include "app/wxform/RefreshTimer.h"
 #include "app/SplashScreen.h"
 #include "app/WaitProcessing.h"
+#include "app/wxform/FlagScope.h"
+#include "app/wxform/RefreshTimer.h"
 #include "app/wxform/WxForm.h"
 
 #include "art/Glyphs.h"
@@ -67,7 +67,10 @@ bool TWxForm::ShowConnection() {
 // second time: the service keeps one document per kind, and the running one still needs it. When the service
 // was replaced while it ran (setup changed the location or the service), its answer reached nobody; a refresh
 // asked for meanwhile then runs once more, for the new service. The refresh returns the service it asked.
+// Once the program is ending nothing more is fetched.
 template <class Refresh> void TWxForm::RunRefresh(RefreshState& state, Refresh&& refresh) {
+    if (ClosingFlag)
+        return;
     if (state.running) {
         state.askedAgain = true;
         return;

@@ -63,7 +63,7 @@ void TWxForm::mSetupClick() {
     MenuOpen = false;
 }
 
+// Exit ends the program also while a dialog of the start-up waits for an answer.
 void TWxForm::mExitClick() {
-    ClosingFlag = true;
-    close();
+    EndSession();
 }
