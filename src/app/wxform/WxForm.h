@@ -366,7 +366,7 @@ private:
         bool running = false;
         bool askedAgain = false;
     };
-    template <class Refresh> void RunRefresh(RefreshState& state, Refresh&& refresh);
+    template <class Refresh> void RunRefresh(RefreshState& state, RefreshTimer* timer, Refresh&& refresh);
 
     // Layout
     void BuildImageLists();

@@ -3,6 +3,8 @@
 // timers run, and what its OK refreshes is the start's first refresh.
 #include "HostingFixture.h"
 
+#include "app/WaitProcessing.h"
+
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -60,4 +62,18 @@ TEST_F(StartupFollowUps, NoToTheMinimizeQuestionWhileTheyRunEndsTheStart) {
     EXPECT_EQ(refreshes, QStringList({"forecast"}));
     for (RefreshTimer* timer : {form->CurrentTimer, form->ForecastTimer, form->AlertTimer})
         EXPECT_FALSE(timer->Enabled()) << timer->objectName().toStdString();
+}
+
+TEST_F(StartupFollowUps, TheyAreTheFirstRefreshAndTheTimersDoNotRepeatThem) {
+    form = std::make_unique<TWxForm>();
+    ShowWindow();
+    form->AfterConstruction();
+    EXPECT_EQ(setupShown, 1);
+    ASSERT_EQ(refreshes, QStringList({"forecast", "alerts", "current"}));
+    for (RefreshTimer* timer : {form->CurrentTimer, form->ForecastTimer, form->AlertTimer})
+        EXPECT_GT(timer->RemainingTime(), 60000) << timer->objectName().toStdString();
+    WaitProcessing(300);
+    EXPECT_EQ(refreshes, QStringList({"forecast", "alerts", "current"}));
+    EXPECT_EQ(sounds.count(platform::ProgramPath() + "Sound/Connect.wav"), 1)
+        << sounds.join(' ').toStdString();
 }
