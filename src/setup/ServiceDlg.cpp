@@ -113,6 +113,12 @@ void TServiceDlg::SetItemIndex(int index) {
     clServices->SetItemIndex(index);
 }
 
+void TServiceDlg::done(int result) {
+    if (result == 1 && Accepts && !Accepts(ItemIndex()))
+        return;
+    QDialog::done(result);
+}
+
 int TServiceDlg::Execute() {
     return ExecModal(*this);
 }

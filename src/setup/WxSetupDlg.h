@@ -60,6 +60,9 @@ public:
     // Called when the user picks another service: the host saves, detaches the dialog (SetService(nullptr)),
     // re-creates the active service from [Service] Default and attaches it (SetService).
     std::function<void(TWxSetupDlg*)> OnServiceChange;
+    // Asked before the service of a section ("Service1") is chosen; false keeps the one in use (the host has
+    // told the user why).
+    std::function<bool(const QString& section)> AcceptsService;
 
     // Change flags.
     bool LocationEdited = false;  // location, service, forecast office, imagery choice, service icons

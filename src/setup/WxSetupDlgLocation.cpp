@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <exception>
 
@@ -232,9 +233,15 @@ void TWxSetupDlg::ChooseForecastOffice() {
 }
 
 void TWxSetupDlg::ServiceListChanged(int index) {
-    if (loading_ || !Ini() || index < 0 || QStringLiteral("Service%1").arg(index) == Section())
+    const QString section = QStringLiteral("Service%1").arg(index);
+    if (loading_ || !Ini() || index < 0 || section == Section())
         return;
-    Write(QStringLiteral("Service"), QStringLiteral("Default"), QStringLiteral("Service%1").arg(index));
+    if (AcceptsService && !AcceptsService(section)) {
+        const QSignalBlocker blocker(cbServices);
+        cbServices->setCurrentIndex(Section().mid(7).toInt());
+        return;
+    }
+    Write(QStringLiteral("Service"), QStringLiteral("Default"), section);
     OptionsChanged = true;
     LocationEdited = true;
     if (OnServiceChange) {

@@ -120,6 +120,10 @@ public:
     void ApplyOptions();
     void ReadAlertOptions();
     TCustomWxService* CreateServiceByName(const QString& kind, int number);
+    // The program can create the service that the configuration section describes.
+    bool ServiceAvailable(const QString& section) const;
+    // The user chose a service (picker, setup): true when it can be used, else a message says why not.
+    bool AcceptServiceChoice(const QString& section);
     void FreeService();
     void ServiceChanged();
 
@@ -386,6 +390,14 @@ private:
     // Service wiring
     void WireService();
     void SelectServiceRows();
+    TCustomWxService* ServiceFromHook(const QString& kind, QObject* owner, int number, IniFile* ini) const;
+
+    // Which service can be used (WxFormServiceChoice)
+    QString ServiceKind(const QString& section) const;
+    QString ServiceTitle(const QString& section) const;
+    QString FirstAvailableSection() const;
+    void RefuseService(const QString& section, const QString& instead);
+    QString UsableSection(QString section, bool fromPicker);
 
     // Window states
     bool FormCloseQuery();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Hosting the setup dialog: opening it on a page, applying a change of service while it is open, and the
 // follow-up work its change flags call for once it closes.
-#include "app/wxform/RefreshTimer.h"
 #include "app/SplashScreen.h"
+#include "app/wxform/RefreshTimer.h"
 #include "app/wxform/WxForm.h"
 
 #include "controls/GradientLabel.h"
@@ -68,6 +68,7 @@ void TWxForm::OpenSetup(int page) {
     dialog->ShowPage(page);
     dialog->SetService(service_);
     dialog->OnServiceChange = [this](TWxSetupDlg*) { SetupApplied(); };
+    dialog->AcceptsService = [this](const QString& section) { return AcceptServiceChoice(section); };
     dialog->SetTempText(glTemperature->Caption());
     if (splash_)
         splash_->hide();

@@ -33,8 +33,16 @@ protected:
 };
 
 TEST_F(FirstRunTest, ANewConfigurationOffersThePickerAndKeepsThePick) {
+    // AccuWeather played by the test service, so the pick can be used in any build.
+    const TWxForm::ServiceClassHook previous = TWxForm::SetServiceClassHook(
+        [](const QString& kind, QObject* owner, int number, IniFile* ini) -> TCustomWxService* {
+            if (kind != QLatin1String("ACU"))
+                return nullptr;
+            return TCustomWxService::CreateService<TTestService>(owner, quint8(number), ini);
+        });
     pick = 1;
     Create();
+    TWxForm::SetServiceClassHook(previous);
     EXPECT_EQ(offered, QStringList({"US National Weather Service (NWS - US Only) ",
                                     "AccuWeather.com (Worldwide) ", "The Weather Channel"}));
     EXPECT_EQ(selectedWhenShown, 0);
@@ -43,7 +51,8 @@ TEST_F(FirstRunTest, ANewConfigurationOffersThePickerAndKeepsThePick) {
     EXPECT_EQ(ini.ReadString("Service1", "Name", ""), "Acu");
     EXPECT_EQ(ini.ReadString("Wx", "AlSound", ""), "1");
     EXPECT_EQ(ini.ReadString("Wx", "NumDays", ""), "5");
-    EXPECT_EQ(form->Service(), nullptr); // AccuWeather is not available yet
+    ASSERT_TRUE(form->Service());
+    EXPECT_EQ(form->Service()->GetSectionName(), "Service1");
 }
 
 TEST_F(FirstRunTest, ThePickerIsShownOnlyWhileNoServiceIsChosen) {
