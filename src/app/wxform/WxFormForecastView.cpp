@@ -52,9 +52,9 @@ void TWxForm::ShowForecast() {
         if (service->GetName() != QLatin1String("Acu") && ForecastSoundOn && !DurationTimer->isActive())
             platform::PlaySoundFile(ProgramPath() + QStringLiteral("Sound/Connect.wav"));
         TrimDayControls(count);
-        const QDateTime updated = ParseSchemaDateTime(service->GetForecastTime());
-        if (updated.isValid())
-            glForecastTime->SetCaption(QStringLiteral("Forecast Updated at ") + LongTimeText(updated.time()));
+        const QString updated = ForecastUpdatedText(service->GetForecastTime());
+        if (!updated.isEmpty())
+            glForecastTime->SetCaption(updated);
         NoteDisplayed(QStringLiteral("forecast"));
     }
     platform::TrimWorkingSet();

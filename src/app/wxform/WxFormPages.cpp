@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Switching between the Current, Advisory and Imagery pages, and the utility strip under the tabs.
-#include "app/wxform/DateTexts.h"
 #include "app/WaitProcessing.h"
+#include "app/wxform/DateTexts.h"
 #include "app/wxform/WxForm.h"
 
 #include "controls/GradientLabel.h"
@@ -41,10 +41,9 @@ void TWxForm::clPageControl1Change() {
         glTitle->SetCaption(QStringLiteral("Current Conditions"));
         if (service) {
             glCurrentTime->SetCaption(service->GetObservationTime());
-            const QDateTime updated = ParseSchemaDateTime(service->GetForecastTime());
-            if (updated.isValid())
-                glForecastTime->SetCaption(QStringLiteral("Forecast Updated at ") +
-                                           LongTimeText(updated.time()));
+            const QString updated = ForecastUpdatedText(service->GetForecastTime());
+            if (!updated.isEmpty())
+                glForecastTime->SetCaption(updated);
         }
         break;
     case PageAdvisory:

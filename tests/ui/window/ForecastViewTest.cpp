@@ -8,6 +8,8 @@
 #include "controls/nTabControl.h"
 #include "notices/BalloonHints.h"
 
+#include <ctime>
+
 namespace {
 
 QList<TestPeriod> Periods(int count, bool twelveHour = true) {
@@ -26,6 +28,28 @@ QList<TestPeriod> Periods(int count, bool twelveHour = true) {
     }
     return periods;
 }
+
+// A time zone for the test's duration: New York's standard time, five hours behind UTC all year.
+class FixedZone {
+public:
+    FixedZone()
+        : old_(qgetenv("TZ")) {
+        qputenv("TZ", "EST5");
+        tzset();
+    }
+    ~FixedZone() {
+        if (old_.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", old_);
+        tzset();
+    }
+    FixedZone(const FixedZone&) = delete;
+    FixedZone& operator=(const FixedZone&) = delete;
+
+private:
+    QByteArray old_;
+};
 
 } // namespace
 
@@ -230,4 +254,26 @@ TEST_F(WindowTest, HintsAreBalloonsAndTheDayPanelsHaveTheirOwn) {
     EXPECT_EQ(balloon->Header, "Forecast for Day 0:");
     EXPECT_EQ(balloon->HintText, "     Light Rain, then more of the same.");
     hints->CancelHint();
+}
+
+// The update time is shown in local time, whatever zone the document wrote it in; so does the status bar
+// when the Current page is shown again.
+TEST_F(WindowTest, TheForecastUpdateTimeIsShownInLocalTime) {
+    const FixedZone newYork;
+    WriteTestConfig();
+    Create();
+    ShowWindow();
+    Service()->periods = Periods(2);
+    for (const char* written : {"2026-12-12T15:14:00Z", "2026-12-12T12:14:00-03:00", "2026-12-12T10:14:00",
+                                "2026-12-12T15:14:00.500+00:00"}) {
+        SCOPED_TRACE(written);
+        Service()->forecastTime = written;
+        form->glForecastTime->SetCaption(QString());
+        form->UpdateForecast();
+        EXPECT_EQ(form->glForecastTime->Caption(), "Forecast Updated at 10:14:00");
+        form->glForecastTime->SetCaption(QString());
+        form->ShowPage(1);
+        form->ShowPage(0);
+        EXPECT_EQ(form->glForecastTime->Caption(), "Forecast Updated at 10:14:00");
+    }
 }
