@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Announcing advisories: the history of what was announced, recognising new ones, and the announcement
 // itself (balloon, restored window, page switch, sound, tray animation) until DurationTimer ends it.
-#include "app/wxform/DateTexts.h"
 #include "app/WaitProcessing.h"
+#include "app/wxform/DateTexts.h"
 #include "app/wxform/WxForm.h"
 
 #include "art/TrayArt.h"
 #include "controls/StripedList.h"
+#include "controls/nPageControl.h"
 #include "data/IniFile.h"
 #include "platform/Clock.h"
 #include "platform/Sound.h"
@@ -18,6 +19,8 @@
 #include <QTimer>
 
 namespace {
+
+constexpr int AdvisoryPage = 1;
 
 // The time text sits between a history line's first and last comma.
 QString TimeTextOf(const QString& line) {
@@ -168,12 +171,18 @@ void TWxForm::AlertMouseDown(QObject* sender) {
         DoDurationTimer(sender);
 }
 
+// A press on the page control counts on its tabs and on the Advisory page; a press on another page, which
+// reaches the page control when that page's control passes it on, does not.
 bool TWxForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
+        const bool onOtherPage =
+            watched == clPageControl1 && clPageControl1->ActivePageIndex() != AdvisoryPage &&
+            clPageControl1->PageRect().contains(static_cast<QMouseEvent*>(event)->position().toPoint());
         QObject* sender = watched == mAdvisory->viewport()       ? mAdvisory
                           : watched == clbAdvisories->viewport() ? static_cast<QObject*>(clbAdvisories)
                                                                  : watched;
-        Guarded([this, sender] { AlertMouseDown(sender); });
+        if (!onOtherPage)
+            Guarded([this, sender] { AlertMouseDown(sender); });
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 
 #include "controls/GradientLabel.h"
 #include "controls/StripedList.h"
+#include "controls/nControl.h"
 #include "controls/nPageControl.h"
 
 #include <QPlainTextEdit>
@@ -125,6 +126,24 @@ TEST_F(AdvisoryTest, AMousePressEndsTheAnnouncementWhereItIs) {
     EXPECT_EQ(form->CurrentPage(), 1);
     EXPECT_FALSE(form->TrayAnimationTimer->isActive());
     QTest::mouseRelease(form->clbAdvisories->viewport(), Qt::LeftButton);
+}
+
+// Presses elsewhere, on another page, leave the announcement running; a press on the tabs ends it.
+TEST_F(AdvisoryTest, APressOnAnotherPageDoesNotEndTheAnnouncement) {
+    Begin("AlSwitch=0\nAlAnimate=1\n");
+    ShowWindow();
+    form->UpdateAlerts();
+    ASSERT_EQ(form->CurrentPage(), 0);
+    ASSERT_TRUE(form->DurationTimer->isActive());
+    for (QWidget* elsewhere : {static_cast<QWidget*>(form->gLabel4), static_cast<QWidget*>(form->glDay),
+                               static_cast<QWidget*>(form->nConditions)}) {
+        SCOPED_TRACE(elsewhere->objectName().toStdString());
+        QTest::mouseClick(elsewhere, Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_TRUE(form->DurationTimer->isActive());
+    }
+    QTest::mouseClick(form->clPageControl1, Qt::LeftButton, {}, form->clPageControl1->TabRect(0).center());
+    EXPECT_FALSE(form->DurationTimer->isActive());
+    EXPECT_FALSE(form->TrayAnimationTimer->isActive());
 }
 
 TEST_F(AdvisoryTest, TheAdvisoryIsShownInFull) {
