@@ -13,8 +13,13 @@ QString TwcAlertDescription(const QString& page) {
     const QString breakText = QStringLiteral("\n\r");
     description.replace(QLatin1String("<BR/>"), breakText);
     const qsizetype cdata = description.indexOf(QLatin1String("<![CDATA["));
-    if (cdata >= 0)
+    if (cdata >= 0) {
         description.replace(cdata, 9, breakText);
+        // The section's end marker is markup too: it is not shown to the user.
+        const QLatin1String end("]]>");
+        if (description.trimmed().endsWith(end))
+            description.truncate(description.lastIndexOf(end));
+    }
     return description;
 }
 

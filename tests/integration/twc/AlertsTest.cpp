@@ -55,7 +55,7 @@ TEST_F(TwcAlerts, EachAlertWithItsDetailPage) {
         warning->GetDescription(),
         "\n\r...WINTER STORM WARNING REMAINS IN EFFECT UNTIL 7 AM EST SUNDAY...\n\r\n\r* LOCATIONS...BOSTON "
         "AND SUFFOLK COUNTY.\n\r* SNOW ACCUMULATIONS...8 TO 12 INCHES.\n\r\n\rTRAVEL WILL BE VERY "
-        "DIFFICULT.]]>");
+        "DIFFICULT.");
     EXPECT_EQ(Alerts()->Items(1)->GetExpires(), QDateTime(QDate(2026, 12, 12), QTime(23, 0)));
     EXPECT_EQ(Alerts()->Items(1)->GetUrgency(), "2");
 
@@ -117,8 +117,8 @@ TEST_F(TwcAlerts, ALinkWithoutEqualsUsesItsFirst24Characters) {
     ASSERT_TRUE(Alerts());
     EXPECT_EQ(Alerts()->Items(0)->GetUrgency(), "3");
     EXPECT_EQ(Alerts()->Items(0)->GetDescription(), "Hot");
-    // An id is a query value, whatever it holds. Without a detail page the alert is dropped, and the list with
-    // it.
+    // An id is a query value, whatever it holds. Without a detail page the alert is dropped, and the list
+    // with it.
     ServeOneAlert("HEAT ADVISORY", "id=../../x y");
     service->RefreshAlerts();
     EXPECT_EQ(DetailRequests().last(), "alertId=..%2F..%2Fx+y");
