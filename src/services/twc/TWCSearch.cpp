@@ -52,7 +52,3 @@ void TTWCService::GetLocationInfo(const QString& ID, TWxLocationRec& Rec) {
     Rec.Latitude = weather->loc.lat;
     Rec.Longitude = weather->loc.lon;
 }
-
-void TTWCService::GetLocationInfoAt(int Index, TWxLocationRec& Rec) {
-    TCustomWxService::GetLocationInfoAt(Index, Rec);
-}

@@ -55,7 +55,6 @@ public:
     void Search(const QString& CityName, const QString& CountyCode, const QString& StateCode,
                 const QString& Zipcode, const QString& Location) override;
     void GetLocationInfo(const QString& ID, TWxLocationRec& Rec) override;
-    void GetLocationInfoAt(int Index, TWxLocationRec& Rec) override;
     void DoSetupRequest(int Page) override;
     void RefreshCurrent() override;
     void RefreshForecast() override;

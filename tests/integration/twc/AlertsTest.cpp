@@ -3,6 +3,8 @@
 
 #include "services/twc/TWCAlerts.h"
 
+#include <QTimer>
+
 namespace {
 
 class TwcAlerts : public TwcFixture {
@@ -153,4 +155,30 @@ TEST_F(TwcAlerts, AnItemWithoutItsAlertOrCollection) {
     EXPECT_EQ(loose.GetWeb(), "");
     EXPECT_EQ(loose.GetEffective(), platform::Now().addDays(-7));
     EXPECT_EQ(loose.GetExpires(), platform::Now().addDays(-7));
+}
+
+// A current-conditions refresh that runs while a detail page downloads reads its own document and leaves the
+// alert refresh its own.
+TEST_F(TwcAlerts, ARefreshInsideADetailDownloadKeepsEachItsDocument) {
+    Route("TwcAlerts GET /weather/alerts?alertId=BOXWSWBOX202612120954001 delay=200 "
+          "file=weather/alerts?alertId=BOXWSWBOX202612120954001");
+    int temperature = -100;
+    service->OnCurrentLoaded = [&](QObject*) { temperature = service->GetTemperature(); };
+    QTimer::singleShot(50, service, [this] { service->RefreshCurrent(); });
+    service->RefreshAlerts();
+    EXPECT_EQ(temperature, 28);
+    ASSERT_TRUE(Alerts());
+    EXPECT_EQ(Alerts()->Count(), 2);
+    EXPECT_EQ(Alerts()->GetScope(), "Boston, MA (02108)");
+    EXPECT_EQ(service->WeatherRoot, nullptr);
+}
+
+// The service may be released while one of its downloads waits: the refresh ends without touching it.
+TEST_F(TwcAlerts, ReleasingTheServiceDuringADownloadIsSafe) {
+    Route("TwcAlerts GET /weather/alerts?alertId=BOXWSWBOX202612120954001 delay=200 "
+          "file=weather/alerts?alertId=BOXWSWBOX202612120954001");
+    QTimer::singleShot(50, service, [this] { service->deleteLater(); });
+    service->RefreshAlerts();
+    EXPECT_TRUE(service.isNull());
+    EXPECT_EQ(alertsLoaded, 0);
 }
