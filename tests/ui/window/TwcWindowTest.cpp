@@ -151,3 +151,19 @@ TEST_F(TwcWindowTest, TheEveningForecastAndNoAlerts) {
     form->UpdateAlerts();
     EXPECT_EQ(form->clbAdvisories->count(), 0);
 }
+
+// Numbers no weather has still show, and nothing overflows on the way (the feels-like average, the gauges).
+TEST_F(TwcWindowTest, HostileNumbersShowWithoutHarm) {
+    fake.AddRoute(
+        "TwcFeed GET /weather/local/USMA0046 body=%3Cweather%3E%3Ccc%3E%3Ctmp%3E-999999%3C/tmp%3E"
+        "%3Cflik%3E999999%3C/flik%3E%3Chmid%3E-999%3C/hmid%3E%3Cdewp%3E1e300%3C/dewp%3E%3Cwind%3E%3Cs%3E"
+        "999%3C/s%3E%3Cgust%3E-2147483648%3C/gust%3E%3Cd%3E999999%3C/d%3E%3C/wind%3E%3C/cc%3E%3C/weather%3E");
+    Create();
+    ShowWindow();
+    form->UpdateCurrent();
+    EXPECT_EQ(form->glTemperature->Caption(), "-999999°");
+    EXPECT_EQ(form->glHumidity->Caption(), "-999%");
+    EXPECT_EQ(form->glWindSpeed->Caption(), "999 mph");
+    EXPECT_EQ(form->glDewPoint->Caption(), "0° "); // no head: no unit
+    form->repaint();
+}
