@@ -157,7 +157,8 @@ TEST(ArtServiceImages, TheWeatherChannelsLargeIconSet) {
         EXPECT_EQ(icon.size(), QSize(128, 128)) << name.toStdString();
     }
     // Code 16 (snow) is the program's snow picture, "na" the Not Available one.
-    EXPECT_EQ(QImage(folder.filePath("16.png")), art::ConditionIcon(34).convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(QImage(folder.filePath("16.png")),
+              art::ConditionIcon(34).convertToFormat(QImage::Format_ARGB32));
     EXPECT_EQ(QImage(folder.filePath("na.png")),
               art::ConditionIcon(art::NotAvailableIcon).convertToFormat(QImage::Format_ARGB32));
 }
