@@ -64,7 +64,7 @@ int main(int argc, char* argv[]) {
         window = &form;
         form.SetSplash(splash);
         QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
-                         [&form](QSessionManager&) { form.ClosingFlag = true; });
+                         [&form](QSessionManager&) { form.MarkClosing(); });
         // An end asked for while the start-up still waits (a dialog of the first start, a download) comes
         // before the main loop runs, where quitting it would be lost: it is remembered instead.
         bool closed = false;

@@ -56,7 +56,7 @@ TEST_F(StartupFollowUps, NoToTheMinimizeQuestionWhileTheyRunEndsTheStart) {
 
     EXPECT_TRUE(asked);
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_TRUE(form->ClosingFlag);
+    EXPECT_TRUE(form->State().ClosingFlag);
     EXPECT_FALSE(form->isVisible());
     // The refresh that was running when the user ended the program is the last.
     EXPECT_EQ(refreshes, QStringList({"forecast"}));
