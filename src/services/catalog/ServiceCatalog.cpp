@@ -3,6 +3,7 @@
 
 #include "services/nws/NWSRxImages.h"
 #include "services/nws/NWxService.h"
+#include "services/twc/TWCRxImages.h"
 #include "services/twc/TWCService.h"
 
 #include <QMap>
@@ -46,6 +47,7 @@ template <class Loop> TCustomRxImage* CreateLoop(QObject* owner, IniFile* ini) {
 const std::vector<ImageLoopKind>& LoopKinds() {
     static const std::vector<ImageLoopKind> kinds = {
         {QStringLiteral("NWS"), CreateLoop<TNWSRxImages>},
+        {QStringLiteral("TWC"), CreateLoop<TTWCRxImages>},
     };
     return kinds;
 }
