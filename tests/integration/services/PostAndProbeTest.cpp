@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ServiceFixture.h"
 
+#include "services/core/HostProbe.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace {
 
@@ -104,4 +108,26 @@ TEST_F(PostAndProbe, CheckConnectionProbesTheServiceBase) {
     EXPECT_TRUE(service->CheckConnection());
     ini.WriteString("Service0", "httpBase", QString("http://127.0.0.1:%1").arg(ClosedPort()));
     EXPECT_FALSE(service->CheckConnection());
+}
+
+TEST_F(PostAndProbe, AConnectionMadeWhileAHandlerRunsItsOwnLoopCounts) {
+    // A server that accepts and closes again at once: by the time a nested loop returns, the probe's socket
+    // is closed, but it did connect.
+    QTcpServer listener;
+    ASSERT_TRUE(listener.listen(QHostAddress::LocalHost, 0));
+    QObject::connect(&listener, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* socket = listener.nextPendingConnection()) {
+            socket->close();
+            socket->deleteLater();
+        }
+    });
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        ran = true;
+        QEventLoop nested;
+        QTimer::singleShot(700, &nested, &QEventLoop::quit);
+        nested.exec();
+    });
+    EXPECT_TRUE(ProbeHost(ProbeTargetOf(QString("127.0.0.1:%1").arg(listener.serverPort())), 200));
+    EXPECT_TRUE(ran);
 }
