@@ -121,3 +121,16 @@ TEST_F(GetGraphic, APictureTooLargeToShowIsRefused) {
     EXPECT_EQ(messages, QStringList({kBadPicture}));
     EXPECT_FALSE(QFileInfo::exists(Downloaded() + "wide.png"));
 }
+
+TEST_F(GetGraphic, AnIconWithANameTooLongForTheFileSystemStillLoads) {
+    const QString name = QString(300, 'n') + ".png";
+    fake.Serve("Feed", "/icons/" + name, Png(Qt::magenta, 14));
+    EXPECT_TRUE(service->GetGraphic(Icons(), name, picture));
+    EXPECT_EQ(picture.width(), 14);
+    EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
+    ASSERT_EQ(fake.Requests().size(), 1);
+    EXPECT_EQ(fake.Requests().first().path, "/icons/" + name);
+    // Kept under its shortened name: the next time it comes from the data folder.
+    EXPECT_TRUE(service->GetGraphic(Icons(), name, picture));
+    EXPECT_EQ(fake.Requests().size(), 1);
+}
