@@ -29,8 +29,9 @@ QString SizeText(qint64 bytes) {
 
 QString StatusLineOf(QNetworkReply& reply, int status) {
     const bool http2 = reply.attribute(QNetworkRequest::Http2WasUsedAttribute).toBool();
-    const QString reason =
-        QString::fromLatin1(reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray());
+    // A reason phrase is a few words; a longer one is cut, as it ends up in messages.
+    const QString reason = QString::fromLatin1(
+        reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray().left(200));
     return QStringLiteral("HTTP/%1 %2 %3")
         .arg(http2 ? QStringLiteral("2") : QStringLiteral("1.1"))
         .arg(status)

@@ -44,7 +44,7 @@ int Temperature(const QString& text) {
     if (!ok)
         throw EServiceError(
             QStringLiteral("The forecast document has a temperature that is not a number: \"%1\".")
-                .arg(text));
+                .arg(QuoteDocumentText(text)));
     return value;
 }
 
@@ -67,7 +67,7 @@ QString FaultPart(const QString& text, const QString& name, int offset) {
         if (cut >= 0)
             part.truncate(cut);
     }
-    return part.trimmed();
+    return QuoteDocumentText(part);
 }
 
 void SplitIcon(const QString& link, Period& p) {

@@ -141,3 +141,11 @@ TEST(SunMoonPage, AnUnreadableTimeStopsAtItsLineKeepingWhatCameBefore) {
     EXPECT_TRUE(page.sunset.isEmpty());
     EXPECT_TRUE(error.contains("xx:yy"));
 }
+
+TEST(SunMoonPage, AnUnreadableLineIsQuotedShortly) {
+    NwsSunMoonPage page;
+    QString error;
+    EXPECT_FALSE(page.Read({"Sunrise " + QString(4 << 20, '9')}, &error));
+    EXPECT_LE(error.size(), 300);
+    EXPECT_TRUE(error.startsWith("The sun and moon page has no readable time in: Sunrise 999"));
+}
