@@ -19,7 +19,9 @@ inline QStringList FuzzLines(const uint8_t* data, size_t size) {
     return SplitLines(FuzzText(data, size));
 }
 
-// The root of the document, or a null node when the text is not XML the program accepts.
+// The root of the document, decoded as the program decodes a downloaded document, or a null node when the
+// text is not XML the program accepts.
 inline pugi::xml_node FuzzRoot(pugi::xml_document& doc, const uint8_t* data, size_t size) {
-    return ParseXmlText(FuzzText(data, size), doc) ? doc.document_element() : pugi::xml_node();
+    const QString text = DecodeXmlText(QByteArray(reinterpret_cast<const char*>(data), int(size)));
+    return ParseXmlText(text, doc) ? doc.document_element() : pugi::xml_node();
 }

@@ -112,8 +112,9 @@ public:
     // Blocking HTTP; only while Connected. Paths are relative to the data folder; "\" counts as "/".
     bool Download(const QString& URL, const QString& SubDir, const QString& FileName,
                   qint64 SizeLimit = HttpLimits::Document);
-    // Download into the cache and read the file's lines (the file is deleted afterwards unless AllowTemp). A
-    // successful download with an empty body leaves no file: the read then throws EFileError.
+    // Download a page into the cache (under the page cap) and read the file's lines (the file is deleted
+    // afterwards unless AllowTemp). A successful download with an empty body leaves no file: the read then
+    // throws EFileError.
     bool DownloadLines(const QString& URL, const QString& FileName, QStringList& Lines);
     // Posts Lines ("key=value" each) as a form; on an answer, Lines becomes the answer's lines.
     bool PostForm(const QString& URL, QStringList& Lines);

@@ -101,7 +101,7 @@ bool TCustomWxService::DownloadLines(const QString& URL, const QString& FileName
     if (URL.isEmpty())
         return false;
     QPointer<TCustomWxService> self(this);
-    if (!Download(URL, GetCacheDir(), FileName) || !self)
+    if (!Download(URL, GetCacheDir(), FileName, HttpLimits::Page) || !self)
         return false;
     const QString path = GetDataPath() + GetCacheDir() + FileName;
     Lines = ReadTextLines(path);

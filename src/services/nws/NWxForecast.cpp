@@ -4,6 +4,7 @@
 
 #include "data/Endpoints.h"
 #include "platform/Clock.h"
+#include "platform/Logging.h"
 #include "platform/MessageSink.h"
 #include "services/core/ServiceError.h"
 #include "services/core/XsdDateTime.h"
@@ -134,12 +135,24 @@ void TNWxService::LoadForecast() {
     // The forecast comes only with a document: RefreshForecast loads it.
 }
 
-void TNWxService::LoadForecastDocument(const NwsDwml& dwml) {
-    QStringList words;
+// The worded forecast only adds detail to the periods: a page that cannot be had or read leaves them without
+// it and never stops the forecast.
+QStringList TNWxService::WordedForecast() {
     QStringList lines;
     QPointer<TNWxService> self(this);
-    if (DownloadLines(GetTextForecastURL(), QStringLiteral("NWSFcText.htm"), lines) && self)
-        words = TForecastStrings(&lines, GetCountyCode()).GetResults();
+    try {
+        if (!DownloadLines(GetTextForecastURL(), QStringLiteral("NWSFcText.htm"), lines) || !self)
+            return {};
+    } catch (const std::exception& error) {
+        qCWarning(lcNws) << "the worded forecast was not read:" << error.what();
+        return {};
+    }
+    return TForecastStrings(&lines, GetCountyCode()).GetResults();
+}
+
+void TNWxService::LoadForecastDocument(const NwsDwml& dwml) {
+    QPointer<TNWxService> self(this);
+    const QStringList words = WordedForecast();
     if (!self)
         return;
 

@@ -4,6 +4,7 @@
 
 #include "data/Endpoints.h"
 #include "platform/Clock.h"
+#include "platform/Logging.h"
 #include "services/core/ServiceError.h"
 #include "services/nws/NwsSunMoonPage.h"
 
@@ -35,8 +36,14 @@ void TNWxService::RefreshSunMoon() {
     const QTime now = platform::Now().time();
     if (!SunriseText.isEmpty() && now.msecsSinceStartOfDay() >= 0.05 * 86400000.0)
         return;
+    // The sun and moon page only adds three texts: when it cannot be read, they keep what they had and the
+    // current conditions show all the same.
     QStringList lines;
-    LoadSunMoon(lines);
+    try {
+        LoadSunMoon(lines);
+    } catch (const std::exception& error) {
+        qCWarning(lcNws) << "the sun and moon page was not read:" << error.what();
+    }
 }
 
 void TNWxService::LoadSunMoon(QStringList& Lines) {

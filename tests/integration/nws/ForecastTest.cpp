@@ -124,6 +124,36 @@ TEST_F(NwsForecast, WithoutTheWordedPageItemsHaveNoDetail) {
     EXPECT_EQ(failures.size(), 1); // the page's 404
 }
 
+TEST_F(NwsForecast, AWordedPageThatCannotBeReadNeverStopsTheForecast) {
+    const struct {
+        const char* name;
+        QString route;
+        const char* failure; // empty: none expected
+    } cases[] = {
+        {"an empty answer", "empty", ""},
+        {"a page above the page cap", QString("oversize=%1").arg(HttpLimits::Page + 1), "larger than 4 MiB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        failures.clear();
+        forecastLoaded = 0;
+        ServeForecast("forecast-24hourly.xml");
+        Route("NwsForecast GET /MapClick.php " + c.route);
+        ini.WriteString("Wx", "Periods", "24");
+        service->RefreshForecast();
+        EXPECT_EQ(forecastLoaded, 1);
+        ASSERT_EQ(Count(), 7);
+        EXPECT_TRUE(Item(0)->Detail.isEmpty());
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+        if (QString(c.failure).isEmpty()) {
+            EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
+        } else {
+            ASSERT_EQ(failures.size(), 1);
+            EXPECT_TRUE(failures[0].contains(c.failure)) << failures[0].toStdString();
+        }
+    }
+}
+
 TEST_F(NwsForecast, ASoapFaultIsShownAndTheLastForecastStays) {
     ServeForecast("forecast-24hourly.xml");
     ini.WriteString("Wx", "Periods", "24");
