@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -71,8 +72,13 @@ public:
     QImage& LogoPicture() { return FLogoPicture; }
     QString CurrentIconName;
     QString CurrentIconURL;
-    const QStringList& SearchNames() const { return FSearchNames; }
-    const QStringList& SearchIDs() const { return FSearchIDs; }
+    // The results of the last search, sorted by name without regard to case; SearchIDs()[i] belongs to
+    // SearchNames()[i]. Results are collected as they come and sorted once, when first read.
+    const QStringList& SearchNames() const;
+    const QStringList& SearchIDs() const;
+    // A search keeps at most MaxSearchResults entries; true when more matched than were kept.
+    static constexpr int MaxSearchResults = 1000;
+    bool SearchResultsCapped() const { return FSearchCapped; }
 
     // Settings backed by the configuration: each getter re-reads it when the section exists.
     QString GetName();
@@ -228,11 +234,15 @@ protected:
     bool FShowInset = false;
     QImage FCurrentIconPicture;
     QImage FLogoPicture;
-    QStringList FSearchNames;
-    QStringList FSearchIDs;
+    mutable QStringList FSearchNames;
+    mutable QStringList FSearchIDs;
+    mutable bool FSearchSorted = true;
+    QSet<QString> FSearchFolded; // the names kept, case-folded: a name listed once is not listed again
+    bool FSearchCapped = false;
 
 private:
     QString GraphicFolder(const QString& URL, const QString& rel, const QString& file);
     bool LoadGraphicFrom(const QString& FileName, QImage& Picture);
     void ReportGraphicError();
+    void SortSearchResults() const;
 };
