@@ -87,6 +87,11 @@ IniFile::Line IniFile::ReadLine(const QByteArray& raw, const QByteArray& eol) {
 }
 
 void IniFile::SetText(const QByteArray& bytes) {
+    // A file saved as UTF-16 is read through its byte-order mark and written back as UTF-8.
+    if (platform::ByteOrderMarkEncoding(bytes).startsWith(QLatin1String("UTF-16"))) {
+        SetText(platform::DecodeText(bytes).toUtf8());
+        return;
+    }
     prologue_.clear();
     blocks_.clear();
     bom_ = bytes.startsWith(utf8Bom);

@@ -12,7 +12,7 @@
 
 // What a downloaded document looks like to the readers: its text, decoded as the program decodes files.
 inline QString FuzzText(const uint8_t* data, size_t size) {
-    return platform::DecodeUtf8OrWindows1252(QByteArray(reinterpret_cast<const char*>(data), int(size)));
+    return platform::DecodeText(QByteArray(reinterpret_cast<const char*>(data), int(size)));
 }
 
 inline QStringList FuzzLines(const uint8_t* data, size_t size) {

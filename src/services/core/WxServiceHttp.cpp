@@ -30,7 +30,8 @@ QString CharsetOf(const QByteArray& contentType) {
     if (at < 0)
         return {};
     QByteArray charset = contentType.mid(at + 8);
-    charset = charset.left(charset.indexOf(';')).trimmed();
+    const qsizetype end = charset.indexOf(';');
+    charset = (end < 0 ? charset : charset.left(end)).trimmed();
     if (charset.startsWith('"') && charset.endsWith('"') && charset.size() >= 2)
         charset = charset.mid(1, charset.size() - 2);
     return QString::fromLatin1(charset);

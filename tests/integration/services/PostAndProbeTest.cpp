@@ -32,6 +32,26 @@ TEST_F(PostAndProbe, PostFormSendsAnEncodedFormAndReturnsTheAnswersLines) {
     EXPECT_EQ(successes, QStringList({"Connect Success! | " + Url("/search") + " : HTTP/1.1 200 OK"}));
 }
 
+TEST_F(PostAndProbe, TheAnswersDeclaredCharsetIsHonouredWhereverItStands) {
+    ASSERT_TRUE(Connect());
+    const struct {
+        const char* type;
+        const char* expected;
+    } cases[] = {
+        {"text/html;%20charset=ISO-8859-1", "caf\xC3\x83\xC2\xA9"}, // the last parameter
+        {"text/html;%20charset=\"iso-8859-1\";%20format=flowed", "caf\xC3\x83\xC2\xA9"},
+        {"text/html;%20charset=utf-8", "caf\xC3\xA9"},
+        {"text/html", "caf\xC3\xA9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        fake.AddRoute(QString("Feed POST /sun body=caf%C3%A9 type=") + c.type);
+        QStringList lines{"a=b"};
+        EXPECT_TRUE(service->PostForm(Url("/sun"), lines));
+        EXPECT_EQ(lines, QStringList({QString::fromUtf8(c.expected)}));
+    }
+}
+
 TEST_F(PostAndProbe, PostFormFailuresKeepTheFormAndReportTheStatusLine) {
     ASSERT_TRUE(Connect());
     fake.AddRoute("Feed POST /search status=500");

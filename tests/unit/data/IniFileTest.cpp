@@ -156,6 +156,18 @@ TEST(IniFile, EachLineIsDecodedOnItsOwn) {
     EXPECT_EQ(ini.ReadString("Services", "Service0", ""), QString::fromUtf8("Niño €"));
 }
 
+TEST(IniFile, AFileSavedAsUtf16IsReadAndWrittenAsUtf8) {
+    const QString text = QString::fromUtf8("[Service0]\r\nCityName=Zürich\r\n");
+    QByteArray utf16("\xFF\xFE", 2);
+    for (const QChar c : text) {
+        utf16 += char(c.unicode() & 0xFF);
+        utf16 += char(c.unicode() >> 8);
+    }
+    IniFile ini = FromText(utf16);
+    EXPECT_EQ(ini.ReadString("Service0", "CityName", ""), QString::fromUtf8("Zürich"));
+    EXPECT_EQ(ini.Text(), text.toUtf8());
+}
+
 TEST(IniFile, LinesThatWereNotWrittenKeepTheirBytes) {
     QByteArray garbage;
     for (int i = 1; i < 256; ++i)
