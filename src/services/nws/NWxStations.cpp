@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/Logging.h"
 #include "platform/MessageSink.h"
+#include "services/core/Conversions.h"
 #include "services/core/FormEncode.h"
 #include "services/core/ServiceError.h"
 #include "services/core/TextFile.h"
@@ -198,8 +199,8 @@ void TNWxService::GetLocationInfo(const QString& ID, TWxLocationRec& Rec) {
                 Rec.StateCode = s.state;
                 Rec.Place = page.Place;
                 if (!page.Latitude.isEmpty()) {
-                    Rec.Latitude = page.Latitude;
-                    Rec.Longitude = page.Longitude;
+                    Rec.Latitude = DegreesMinutesToDecimal(page.Latitude);
+                    Rec.Longitude = DegreesMinutesToDecimal(page.Longitude);
                 } else if (!s.latitude.isEmpty()) {
                     Rec.Latitude = s.latitude;
                     Rec.Longitude = s.longitude;
@@ -213,8 +214,8 @@ void TNWxService::GetLocationInfo(const QString& ID, TWxLocationRec& Rec) {
             Rec.Location = page.CallSign;
             Rec.CountyCode = page.County;
             Rec.Place = page.Place;
-            Rec.Latitude = page.Latitude;
-            Rec.Longitude = page.Longitude;
+            Rec.Latitude = DegreesMinutesToDecimal(page.Latitude);
+            Rec.Longitude = DegreesMinutesToDecimal(page.Longitude);
         }
     } catch (const std::exception& error) {
         ReportServiceError(QString::fromUtf8(error.what()));

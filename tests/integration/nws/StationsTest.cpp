@@ -158,8 +158,9 @@ TEST_F(NwsStations, ResolvingAStationCombinesItsPageWithTheIndex) {
         TWxLocationRec expected;
     };
     const Case cases[] = {
+        // The page's 42 degrees 22 minutes north is 42.3667 degrees.
         {"20002400",
-         {"BOSTON LOGAN INTERNATIONAL AIRPORT, MA, US", "KBOS", "42.22'N", "71.01'W",
+         {"BOSTON LOGAN INTERNATIONAL AIRPORT, MA, US", "KBOS", "42.3667", "-71.0167",
           "BOSTON LOGAN INTERNATIONAL AIRPORT", "SUFFOLK", "MA"}},
         // A three-letter call sign from the page finds the four-letter station.
         {"BED",

@@ -15,6 +15,7 @@ protected:
 
 } // namespace
 
+// The observatory asks for degrees and minutes: -104.87 degrees is 104 degrees 52 minutes west.
 TEST_F(NwsSunMoon, TheFormCarriesDateCoordinatesAndZone) {
     platform::SetNow(QDateTime(QDate(2026, 3, 7), QTime(10, 0)));
     ini.WriteString("Service0", "Latitude", "39.75N");
@@ -24,7 +25,7 @@ TEST_F(NwsSunMoon, TheFormCarriesDateCoordinatesAndZone) {
     ASSERT_EQ(Posts(), 1);
     const int zone = -QTimeZone::systemTimeZone().standardTimeOffset(platform::Now()) / 60 / 60;
     EXPECT_EQ(fake.Requests("Usno").value(0).body,
-              QStringLiteral("FFX=2&ID=Nimbrel&xxy=2026&xxm=3&xxd=7&xx0=1&xx1=-104&xx2=87&yy0=1&yy1=39&yy2=75"
+              QStringLiteral("FFX=2&ID=Nimbrel&xxy=2026&xxm=3&xxd=7&xx0=1&xx1=-104&xx2=52&yy0=1&yy1=39&yy2=45"
                              "&zz1=%1&zz0=-1")
                   .arg(zone)
                   .toUtf8());
