@@ -22,3 +22,8 @@ QString DegreesMinutesToDecimal(const QString& text);
 // Decimal degrees ("-104.87") as whole degrees, keeping the sign, and minutes ("-104", "52"), as the
 // observatory's form asks for them. A text that is no number is split at its "." instead.
 QPair<QString, QString> DecimalToDegreesMinutes(const QString& text);
+
+// The largest reading (temperature, humidity, degrees) a document may give, either sign. A value beyond it is
+// no weather reading, and keeping readings this small lets every sum, difference and conversion of them stay
+// well inside an int.
+constexpr int MaxReading = 1000000;

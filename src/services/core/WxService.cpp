@@ -323,9 +323,10 @@ QString TCustomWxService::GetVisibility() {
     return {};
 }
 
-// Integer division truncates toward zero, as the feels-like text always has.
+// Integer division truncates toward zero, as the feels-like text always has; the sum is taken in 64 bits, so
+// no two readings can overflow it.
 QString TCustomWxService::GetFeelsLike() {
-    return QString::number((GetTemperature() + GetApparentTemp()) / 2);
+    return QString::number((qint64(GetTemperature()) + GetApparentTemp()) / 2);
 }
 
 QString TCustomWxService::GetWindText() {

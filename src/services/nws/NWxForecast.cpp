@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/Logging.h"
 #include "platform/MessageSink.h"
+#include "services/core/Conversions.h"
 #include "services/core/ServiceError.h"
 #include "services/core/XsdDateTime.h"
 #include "services/nws/ForecastStrings.h"
@@ -41,12 +42,15 @@ int Temperature(const QString& text) {
     if (text.isEmpty())
         return 0;
     bool ok = false;
-    const int value = text.toInt(&ok);
+    const qint64 value = text.toLongLong(&ok);
     if (!ok)
         throw EServiceError(
             QStringLiteral("The forecast document has a temperature that is not a number: \"%1\".")
                 .arg(QuoteDocumentText(text)));
-    return value;
+    if (std::abs(value) > MaxReading)
+        throw EServiceError(QStringLiteral("The forecast document has a temperature out of range: \"%1\".")
+                                .arg(QuoteDocumentText(text)));
+    return int(value);
 }
 
 // The text between a fault element's name (plus the offset) and the end of its line, without markup.
@@ -83,10 +87,11 @@ QString EnglishWeekday(const QDate& date) {
 
 } // namespace
 
+// In floating point, so no value of an int can overflow on the way.
 int TNWxService::ConvertTemperature(int Value) {
     if (GetScale() == 0)
         return Value;
-    return int(std::nearbyint((Value - 32) * 0.555555));
+    return int(std::nearbyint((double(Value) - 32) * 0.555555));
 }
 
 QString TNWxService::BuildForecastURL(bool Periods12, const QDateTime& StartTime) {

@@ -110,6 +110,9 @@ TEST_F(NwsForecast, CelsiusUsesTheProgramsFactor) {
     };
     for (const Case c : {Case{72, 22}, Case{32, 0}, Case{-40, -40}, Case{41, 5}, Case{212, 100}})
         EXPECT_EQ(service->ConvertTemperature(c.f), c.c) << c.f;
+    // Any int converts without overflowing.
+    EXPECT_EQ(service->ConvertTemperature(INT_MIN), -1193045296);
+    EXPECT_EQ(service->ConvertTemperature(INT_MAX), 1193045260);
     service->SetScale(0);
     EXPECT_EQ(service->ConvertTemperature(72), 72);
 }
@@ -195,6 +198,11 @@ TEST_F(NwsForecast, DocumentsThatCannotBeReadEndTheRefreshWithAMessage) {
              full.arg("<icon-link>c/d.png</icon-link>").replace("<value>31</value>", "<value>hot</value>") +
              "</parameters></data></dwml>",
          "not a number: \"hot\""},
+        {layout +
+             full.arg("<icon-link>c/d.png</icon-link>")
+                 .replace("<value>31</value>", "<value>-2147483648</value>") +
+             "</parameters></data></dwml>",
+         "out of range: \"-2147483648\""},
     };
     for (const Case& c : cases) {
         messages.clear();

@@ -167,6 +167,14 @@ public:
     int GetApparentTemp() override { return -12; }
 };
 
+// Readings at the ends of an int, as a hostile document could give them.
+class Extreme : public TCustomWxService {
+public:
+    using TCustomWxService::TCustomWxService;
+    int GetTemperature() override { return INT_MIN; }
+    int GetApparentTemp() override { return -1; }
+};
+
 } // namespace
 
 TEST_F(WxServiceSettings, BaseReadersAndLinks) {
@@ -192,6 +200,8 @@ TEST_F(WxServiceSettings, BaseReadersAndLinks) {
 
     Chilly chilly(nullptr);
     EXPECT_EQ(chilly.GetFeelsLike(), "-8"); // -17 / 2 truncates toward zero
+    Extreme extreme(nullptr);
+    EXPECT_EQ(extreme.GetFeelsLike(), "-1073741824");
 }
 
 TEST_F(WxServiceSettings, SearchResultsStaySortedAndKeepTheFirstCode) {
