@@ -330,15 +330,14 @@ bool IniFile::UpdateFile() {
     }
     QDir().mkpath(QFileInfo(fileName_).absolutePath());
     QSaveFile file(fileName_);
-    if (!file.open(QIODevice::WriteOnly)) {
-        lastError_ = file.errorString();
-        qCWarning(lcData) << "cannot write" << fileName_ << lastError_;
-        return false;
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        file.write(Text());
+        written = file.commit();
     }
-    file.write(Text());
-    if (!file.commit()) {
+    if (!written) {
         lastError_ = file.errorString();
-        qCWarning(lcData) << "cannot write" << fileName_ << lastError_;
+        qCWarning(lcData) << "The configuration could not be written to" << fileName_ << ":" << lastError_;
         return false;
     }
     return true;

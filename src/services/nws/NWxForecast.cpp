@@ -128,6 +128,7 @@ bool TNWxService::CheckSoapFault(const QString& Text) {
                             QStringLiteral("\nReason: ") +
                             FaultPart(Text, QStringLiteral("faultstring"), 16) + QStringLiteral("\nValue: ") +
                             FaultPart(Text, QStringLiteral("soapVal"), 12);
+    qCDebug(lcNws) << "The forecast server answered with a fault:" << message;
     platform::ShowMessage({message, QString(), GetTitle(), QString(), QStringLiteral("btnHidden"), 16});
     return true;
 }
