@@ -30,13 +30,12 @@ protected:
         ini.WriteString("Wx", "Periods", "12");
         fake.PointAt(ini);
         ini.UpdateFile();
-        previousMessages = platform::SetMessageHandler([this](const platform::MessageRequest& r) {
+        seams.Set(platform::SetMessageHandler, [this](const platform::MessageRequest& r) {
             messages << r.message;
             return 1;
         });
         platform::SetNow(QDateTime(QDate(2026, 12, 12), QTime(10, 20)));
     }
-    ~TwcWindowTest() override { platform::SetMessageHandler(previousMessages); }
 
     void SetOption(const QString& section, const QString& key, bool value) {
         IniFile ini(IniPath());
@@ -62,7 +61,6 @@ protected:
 
     FakeWx fake;
     QStringList messages;
-    platform::MessageHandler previousMessages;
 };
 
 } // namespace
