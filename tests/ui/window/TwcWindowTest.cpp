@@ -92,6 +92,10 @@ TEST_F(TwcWindowTest, StartShowsConditionsForecastAndAlerts) {
 
     ASSERT_EQ(form->clbAdvisories->count(), 2);
     EXPECT_EQ(form->clbAdvisories->item(0)->text(), "Severe Weather Alert");
+    // The alert's address is shown whole: its "&" marks no shortcut.
+    EXPECT_EQ(form->glAlertLink->Caption(),
+              "http://www.weather.com/weather/alerts?alertId=BOXWSWBOX202612120954001&par=xoap");
+    EXPECT_FALSE(form->glAlertLink->ShowAccelChar());
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     EXPECT_TRUE(IconRequests().isEmpty()); // the program's own pictures
 }
