@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/catalog/ServiceCatalog.h"
 
+#include "services/acu/AcuService.h"
 #include "services/nws/NWxService.h"
 
 #include <QMap>
@@ -21,6 +22,7 @@ template <class Service> TCustomWxService* Create(QObject* owner, quint8 number,
 const std::vector<ServiceKind>& Kinds() {
     static const std::vector<ServiceKind> kinds = {
         {QStringLiteral("NWS"), Create<TNWxService>},
+        {QStringLiteral("ACU"), Create<TAcuService>},
     };
     return kinds;
 }
