@@ -34,21 +34,6 @@ int Required(const std::optional<int>& value, const char* element, int day) {
     return *value;
 }
 
-// Sets a flag for as long as it lives.
-class Reading {
-public:
-    explicit Reading(bool& flag)
-        : flag_(flag) {
-        flag_ = true;
-    }
-    ~Reading() { flag_ = false; }
-    Reading(const Reading&) = delete;
-    Reading& operator=(const Reading&) = delete;
-
-private:
-    bool& flag_;
-};
-
 } // namespace
 
 // The last observation is at most five minutes old by the clock's hour and minute. Going back past an hour
@@ -114,10 +99,22 @@ void TAcuService::RefreshCurrent() {
     const QString url = GetCurrentURL();
     if (!self || ObservedRecently())
         return;
-    Reading reading(FReading);
-    TXmlDocument document;
+    FReading = true;
+    ReadWeather(url);
+    if (!self)
+        return;
+    FReading = false;
+    WeatherRoot = IAcuWeather();
+    CurrentDoc.reset();
+}
+
+// Fetches the weather document, keeps what outlives it and raises the current-conditions and forecast events
+// while it is at hand. A handler may release the service: nothing is touched after that.
+void TAcuService::ReadWeather(const QString& URL) {
+    QPointer<TAcuService> self(this);
     try {
-        if (!LoadDocument(url, QStringLiteral("AcuCurrent.xml"), document) || !self)
+        TXmlDocument document;
+        if (!LoadDocument(URL, QStringLiteral("AcuCurrent.xml"), document) || !self)
             return;
         const IAcuWeather root = IAcuWeather::GetWeather(*document);
         if (!root.Exists())
@@ -130,15 +127,9 @@ void TAcuService::RefreshCurrent() {
             return;
         LoadForecast();
         DoForecastLoaded();
-        if (!self)
-            return;
     } catch (const std::exception& error) {
         if (self)
-            ReportDocumentError(url, QString::fromUtf8(error.what()));
-    }
-    if (self) {
-        WeatherRoot = IAcuWeather();
-        CurrentDoc.reset();
+            ReportDocumentError(URL, QString::fromUtf8(error.what()));
     }
 }
 

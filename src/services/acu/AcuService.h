@@ -91,6 +91,7 @@ private:
 
     bool ObservedRecently() const;
     void ReadObservationTime(const QString& Text);
+    void ReadWeather(const QString& URL);
     void ReadDocument(const IAcuWeather& Root);
     void StoreCoordinate(const QString& Key, const QString& Value);
     void ReportDocumentError(const QString& URL, const QString& Reason);
