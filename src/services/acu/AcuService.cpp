@@ -48,23 +48,21 @@ TAcuService::TAcuService(QObject* Owner)
 
 TAcuService::~TAcuService() = default;
 
-// The feed has one switch for all units: the temperature scale and the speed units always go together.
+// The feed has one switch for all units: the temperature scale and the speed units always go together. Both
+// are stored before the change is announced, so a refresh that the announcement starts asks in the new units;
+// the next refresh asks at once.
 void TAcuService::SetScale(quint8 Value) {
+    ObservationText.clear();
+    if ((Value == 0 || Value == 1) && GetSpeed() != Value)
+        TCustomWxService::SetSpeed(Value);
     TCustomWxService::SetScale(Value);
-    if (GetScale() == 0 && GetSpeed() != 0)
-        SetSpeed(0);
-    if (GetScale() == 1 && GetSpeed() != 1)
-        SetSpeed(1);
-    ObservationText.clear(); // the next refresh asks at once
 }
 
 void TAcuService::SetSpeed(quint8 Value) {
-    TCustomWxService::SetSpeed(Value);
-    if (GetSpeed() == 0 && GetScale() != 0)
-        SetScale(0);
-    if (GetSpeed() == 1 && GetScale() != 1)
-        SetScale(1);
     ObservationText.clear();
+    TCustomWxService::SetSpeed(Value);
+    if ((Value == 0 || Value == 1) && GetScale() != Value)
+        TCustomWxService::SetScale(Value);
 }
 
 QString TAcuService::BuildFeedURL(const QString& Query) {

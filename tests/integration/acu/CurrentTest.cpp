@@ -171,6 +171,14 @@ TEST_F(AcuCurrent, ChangingUnitsChangesBothAndAsksAtOnce) {
     service->SetSpeed(0);
     EXPECT_EQ(service->GetScale(), 0);
     EXPECT_TRUE(service->ObservationText.isEmpty());
+
+    // A refresh started by the announcement of the change already asks in the new units.
+    service->OnChange = [this](QObject*) { service->RefreshCurrent(); };
+    service->SetScale(1);
+    EXPECT_EQ(FeedRequests("weather-data.asp").last().query, "location=16801&metric=1");
+    service->SetSpeed(0);
+    EXPECT_EQ(FeedRequests("weather-data.asp").last().query, "location=16801&metric=0");
+    EXPECT_EQ(FeedRequests("weather-data.asp").size(), 4);
 }
 
 TEST_F(AcuCurrent, RequestsByLocationCoordinatesOrNothing) {
