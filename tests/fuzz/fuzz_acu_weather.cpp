@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fuzzes the AccuWeather document model with arbitrary documents: every reading of the weather and search forms.
+// Fuzzes the AccuWeather document model with arbitrary documents: every reading of both forms.
 #include "FuzzInput.h"
 #include "services/acu/AcuDocument.h"
 
@@ -9,11 +9,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     const IAcuWeather root = IAcuWeather::GetWeather(doc);
     const IAcuCurrent cc = root.GetCurrentConditions();
-    [[maybe_unused]] const auto current =
-        std::make_tuple(cc.GetObservationTime(), cc.GetPressure(), cc.GetPressureState(), cc.GetTemperature(),
-                        cc.GetRealFeel(), cc.GetHumidity(), cc.GetWeatherIcon(), cc.GetWindSpeed(),
-                        cc.GetVisibility(), root.GetWatchWarnAreas().GetIsActive(), root.GetLocal().GetLat(),
-                        root.GetMoonPhases().GetText(0));
+    [[maybe_unused]] const auto current = std::make_tuple(
+        cc.GetObservationTime(), cc.GetPressure(), cc.GetPressureState(), cc.GetTemperature(),
+        cc.GetRealFeel(), cc.GetHumidity(), cc.GetWeatherIcon(), cc.GetWindSpeed(), cc.GetVisibility(),
+        root.GetWatchWarnAreas().GetIsActive(), root.GetLocal().GetLat(), root.GetMoonPhases().GetText(0));
     const IAcuDays days = root.GetForecast().GetDay();
     for (int i = 0; i < days.Count(); ++i) {
         const AcuDay day = days[i];
