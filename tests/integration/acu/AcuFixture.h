@@ -9,6 +9,7 @@
 #include "platform/MessageSink.h"
 #include "services/acu/AcuService.h"
 #include "support/TempProfile.h"
+#include "support/TestSeams.h"
 
 #include <QFile>
 #include <QPointer>
@@ -22,12 +23,12 @@ protected:
     AcuFixture()
         : fake(QStringLiteral(NIMBREL_SOURCE_DIR "/tests/fixtures/acu")) {
         fake.Start();
-        platform::SetNow(QDateTime(QDate(2026, 12, 14), QTime(11, 0)));
+        seams.Set(platform::SetNow, QDateTime(QDate(2026, 12, 14), QTime(11, 0)));
         RegisterServices(ini);
         ini.WriteString("Service1", "Location", "16801");
         ini.WriteString("Wx", "Periods", "12");
         fake.PointAt(ini);
-        previousHandler = platform::SetMessageHandler([this](const platform::MessageRequest& r) {
+        seams.Set(platform::SetMessageHandler, [this](const platform::MessageRequest& r) {
             messages << r.caption + ": " + r.message;
             return 1;
         });
@@ -38,11 +39,6 @@ protected:
         service->OnForecastLoaded = [this](QObject*) { ++forecastLoaded; };
         service->OnAlertsLoaded = [this](QObject*) { ++alertsLoaded; };
         service->CheckConnection();
-    }
-
-    ~AcuFixture() override {
-        platform::SetMessageHandler(previousHandler);
-        platform::SetNow(QDateTime());
     }
 
     static QByteArray Fixture(const QString& relative) {
@@ -66,13 +62,13 @@ protected:
     }
     QString Cache() const { return profile.Profile() + "Cache/"; }
 
+    TestSeams seams;
     TempProfile profile;
     TData data;
     FakeWx fake;
     IniFile ini;
     QObject owner;
     QPointer<TAcuService> service;
-    platform::MessageHandler previousHandler;
     QStringList messages;
     QList<int> setupRequests;
     QStringList failures;

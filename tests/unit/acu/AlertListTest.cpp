@@ -2,6 +2,7 @@
 #include "platform/Clock.h"
 #include "services/acu/AcuAlertList.h"
 #include "services/core/TextFile.h"
+#include "support/TestSeams.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,7 @@ QString Header(const QString& title, const QString& time) {
 
 class AcuAlertList : public ::testing::Test {
 protected:
-    AcuAlertList() { platform::SetNow(QDateTime(QDate(2026, 12, 14), QTime(12, 0))); }
-    ~AcuAlertList() override { platform::SetNow(QDateTime()); }
+    AcuAlertList() { seams.Set(platform::SetNow, QDateTime(QDate(2026, 12, 14), QTime(12, 0))); }
 
     // The scan skips the page's last line, as every page ends with its closing tags.
     std::unique_ptr<TAcuAlertList> Scan(QStringList lines) {
@@ -28,6 +28,7 @@ protected:
         return std::make_unique<TAcuAlertList>(&page);
     }
     QStringList page;
+    TestSeams seams;
 };
 
 } // namespace
