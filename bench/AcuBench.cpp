@@ -17,18 +17,18 @@ QString ReadText(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? DecodeXmlText(file.readAll()) : QString();
 }
 
-// The sample weather document with its days repeated to the feed's 15.
+// The sample weather document with its seven days repeated to the feed's 15.
 QString FifteenDayDocument() {
     QString text = ReadText(QStringLiteral(NIMBREL_SOURCE_DIR "/tests/fixtures/acu/AcuFeed/widget/nimbrel/"
                                                               "weather-data.asp?location=16801&metric=0"));
-    const qsizetype first = text.indexOf(QLatin1String("<day number=\"1\">"));
+    const QLatin1String open("<day number=");
+    const qsizetype first = text.indexOf(open);
     const qsizetype end = text.indexOf(QLatin1String("</forecast>"));
-    const QString days = text.mid(first, end - first);
-    QString more;
-    for (int copies = 1; copies * 7 < 15; ++copies)
-        more += days;
-    text.insert(end, more);
-    return text;
+    QStringList days = text.mid(first, end - first).split(open, Qt::SkipEmptyParts);
+    QString fifteen;
+    for (int i = 0; i < 15; ++i)
+        fifteen += open + days.at(i % days.size());
+    return text.replace(first, end - first, fifteen);
 }
 
 // Everything the service reads of a weather document: current conditions, the advisory page, every part of
