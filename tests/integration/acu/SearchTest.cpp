@@ -65,8 +65,9 @@ TEST_F(AcuSearch, EmptyAndGarbageAnswersFindNothing) {
         EXPECT_EQ(messages, QStringList({"AccuWeather.com: 0 Station(s) found, matching all or some of the "
                                          "information provided."}));
         EXPECT_EQ(failures.size(), c.failure ? 1 : 0);
-        if (c.failure)
+        if (c.failure) {
             EXPECT_TRUE(failures[0].contains(c.failure)) << failures[0].toStdString();
+        }
     }
     fake.Serve("AcuFeed", "/widget/nimbrel/city-find.asp?Location=Weather", "<adc_database/>");
     service->Search("Weather", "", "", "", "");
