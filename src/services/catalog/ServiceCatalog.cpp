@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/catalog/ServiceCatalog.h"
 
+#include "services/acu/AcuRxImages.h"
 #include "services/acu/AcuService.h"
 #include "services/nws/NWSRxImages.h"
 #include "services/nws/NWxService.h"
@@ -48,6 +49,7 @@ template <class Loop> TCustomRxImage* CreateLoop(QObject* owner, IniFile* ini) {
 const std::vector<ImageLoopKind>& LoopKinds() {
     static const std::vector<ImageLoopKind> kinds = {
         {QStringLiteral("NWS"), CreateLoop<TNWSRxImages>},
+        {QStringLiteral("ACU"), CreateLoop<TAcuRxImages>},
     };
     return kinds;
 }
