@@ -109,6 +109,19 @@ QString TAcuRxImages::CatalogueURL() const {
     return base.isEmpty() ? QString() : base + id;
 }
 
+// The catalogue names the image server by its host; a configured image server ([Endpoints] AcuImages) takes
+// its place.
+QString TAcuRxImages::OnImageServer(const QString& URL) const {
+    const QString configured = Endpoint(Endpoints::AcuImages);
+    const QString compiled = Endpoints::Default(Endpoints::AcuImages);
+    const QString prefix = QStringLiteral("http://") + compiled + QLatin1Char('/');
+    if (configured == compiled || !URL.startsWith(prefix, Qt::CaseInsensitive))
+        return URL;
+    const QString server =
+        configured.contains(QLatin1String("://")) ? configured : QStringLiteral("http://") + configured;
+    return server + URL.mid(prefix.size() - 1);
+}
+
 void TAcuRxImages::GetAcuImageURL(QString& CacheDir, QString& FileName, int& Index) {
     CacheDir = QStringLiteral("Cache/Images/");
     if (TData::Instance()) {
@@ -117,7 +130,7 @@ void TAcuRxImages::GetAcuImageURL(QString& CacheDir, QString& FileName, int& Ind
             FileList.clear();
             const QString url = Region.isEmpty() ? QString() : CatalogueURL();
             if (!url.isEmpty()) {
-                const QString picture = PictureURL(url, Animating());
+                const QString picture = OnImageServer(PictureURL(url, Animating()));
                 const qsizetype slash = picture.lastIndexOf(QLatin1Char('/'));
                 SetBaseURL(picture.left(slash + 1));
                 SetURLPath(QString());

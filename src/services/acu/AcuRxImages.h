@@ -30,4 +30,5 @@ public:
 private:
     void GetAcuImageURL(QString& CacheDir, QString& FileName, int& Index);
     QString CatalogueURL() const;
+    QString OnImageServer(const QString& URL) const;
 };

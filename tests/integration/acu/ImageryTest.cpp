@@ -3,6 +3,9 @@
 
 #include "services/acu/AcuRxImages.h"
 
+#include <QBuffer>
+#include <QFileInfo>
+
 namespace {
 
 class AcuImagery : public AcuFixture {
@@ -26,6 +29,9 @@ protected:
         EXPECT_EQ(index, fileName.isEmpty() ? 0 : 1);
         return url + fileName;
     }
+
+    // Where the pictures come from: fakewx in place of the catalogue's image server.
+    QString Server() const { return fake.BaseUrl("AcuImages"); }
 
     QPointer<TAcuRxImages> loop;
 };
@@ -57,15 +63,32 @@ TEST_F(AcuImagery, AnImageOfTheCatalogueShowsItsPicture) {
 
     Choose("Radar");
     EXPECT_EQ(loop->Region, "national");
-    EXPECT_EQ(Picture(), "http://sirocco.accuweather.com/nx_mosaic_640x480_public/sir/inmsirus.gif");
+    EXPECT_EQ(Picture(), Server() + "/nx_mosaic_640x480_public/sir/inmsirus.gif");
     loop->SetOptionChecked("Animate", true);
     EXPECT_TRUE(loop->Animating());
-    EXPECT_EQ(Picture(), "http://sirocco.accuweather.com/nx_mosaic_640x480_public/sir/inmasirus.gif");
+    EXPECT_EQ(Picture(), Server() + "/nx_mosaic_640x480_public/sir/inmasirus.gif");
     loop->SetOptionChecked("Animate", false);
     EXPECT_FALSE(loop->Animating());
 
     Choose("Europe");
-    EXPECT_EQ(Picture(), "http://sirocco.accuweather.com/sat_mosaic_640x480_public/IR/iseur.jpg");
+    EXPECT_EQ(Picture(), Server() + "/sat_mosaic_640x480_public/IR/iseur.jpg");
+}
+
+TEST_F(AcuImagery, TheConfiguredImageServerPlaysThePicture) {
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(picture.save(&buffer, "JPG"));
+    fake.Serve("AcuImages", "/sat_mosaic_640x480_public/IR/iseur.jpg", jpeg);
+
+    Choose("Europe");
+    ASSERT_EQ(loop->Frames.size(), 1);
+    EXPECT_TRUE(loop->Frames[0].endsWith("Cache/Images/iseur.jpg")) << loop->Frames[0].toStdString();
+    ASSERT_FALSE(fake.Requests("AcuImages").isEmpty());
+    EXPECT_EQ(fake.Requests("AcuImages").last().path, "/sat_mosaic_640x480_public/IR/iseur.jpg");
+    EXPECT_EQ(QFileInfo(loop->Frames[0]).size(), jpeg.size());
 }
 
 TEST_F(AcuImagery, WithoutARegionOfItsOwnTheWorldIsShown) {
@@ -77,13 +100,13 @@ TEST_F(AcuImagery, WithoutARegionOfItsOwnTheWorldIsShown) {
 TEST_F(AcuImagery, RegionalStateAndProvinceImagesBuildOnTheRegionRows) {
     struct Case {
         const char* name;
-        const char* picture;
+        QString picture;
     };
     const Case cases[] = {
-        {"Northeast Radar", "http://sirocco.accuweather.com/nx_mosaic_640x480_public/sir/inmsirNE.gif"},
-        {"Northeast Satellite", "http://sirocco.accuweather.com/sat_mosaic_640x480_public/IR/isrNE.jpg"},
-        {"Alabama", "http://sirocco.accuweather.com/nx_mosaic_640x480_public/ser/inmserAL_.gif"},
-        {"British Columbia", "http://sirocco.accuweather.com/nx_mosaic_640x480_public/sir/inmsirBC_.gif"},
+        {"Northeast Radar", Server() + "/nx_mosaic_640x480_public/sir/inmsirNE.gif"},
+        {"Northeast Satellite", Server() + "/sat_mosaic_640x480_public/IR/isrNE.jpg"},
+        {"Alabama", Server() + "/nx_mosaic_640x480_public/ser/inmserAL_.gif"},
+        {"British Columbia", Server() + "/nx_mosaic_640x480_public/sir/inmsirBC_.gif"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
