@@ -2,6 +2,7 @@
 #include "AcuFixture.h"
 
 #include "services/acu/AcuAlerts.h"
+#include "support/TestPaths.h"
 
 #include <QFileInfo>
 

@@ -3,6 +3,7 @@
 
 #include "nimbrel-cli/RunCli.h"
 #include "services/core/XmlText.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QJsonArray>

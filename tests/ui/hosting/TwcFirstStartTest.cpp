@@ -8,6 +8,7 @@
 #include "fakewx/FakeWx.h"
 #include "platform/MessageSink.h"
 #include "setup/SpinField.h"
+#include "support/TestPaths.h"
 
 #include <QLineEdit>
 

@@ -8,6 +8,7 @@
 #include "platform/MessageSink.h"
 #include "services/acu/AcuService.h"
 #include "setup/SpinField.h"
+#include "support/TestPaths.h"
 
 #include <QLineEdit>
 #include <QPushButton>

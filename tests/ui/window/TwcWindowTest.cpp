@@ -9,6 +9,7 @@
 #include "fakewx/FakeWx.h"
 #include "platform/MessageSink.h"
 #include "services/twc/TWCService.h"
+#include "support/TestPaths.h"
 
 #include <QBuffer>
 #include <QPainter>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/acu/AcuDocument.h"
 #include "services/core/XmlText.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QFile>

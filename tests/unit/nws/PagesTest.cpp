@@ -4,6 +4,7 @@
 #include "services/nws/ForecastStrings.h"
 #include "services/nws/NcdcPages.h"
 #include "services/nws/NwsSunMoonPage.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "services/nws/NwsCurrentObservation.h"
 #include "services/nws/NwsDwml.h"
 #include "services/nws/NwsStationIndex.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QFile>
