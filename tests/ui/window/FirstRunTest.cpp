@@ -33,16 +33,8 @@ protected:
 };
 
 TEST_F(FirstRunTest, ANewConfigurationOffersThePickerAndKeepsThePick) {
-    // AccuWeather played by the test service, so the pick can be used in any build.
-    const TWxForm::ServiceClassHook previous = TWxForm::SetServiceClassHook(
-        [](const QString& kind, QObject* owner, int number, IniFile* ini) -> TCustomWxService* {
-            if (kind != QLatin1String("ACU"))
-                return nullptr;
-            return TCustomWxService::CreateService<TTestService>(owner, quint8(number), ini);
-        });
     pick = 1;
     Create();
-    TWxForm::SetServiceClassHook(previous);
     EXPECT_EQ(offered, QStringList({"US National Weather Service (NWS - US Only) ",
                                     "AccuWeather.com (Worldwide) ", "The Weather Channel"}));
     EXPECT_EQ(selectedWhenShown, 0);
@@ -52,7 +44,8 @@ TEST_F(FirstRunTest, ANewConfigurationOffersThePickerAndKeepsThePick) {
     EXPECT_EQ(ini.ReadString("Wx", "AlSound", ""), "1");
     EXPECT_EQ(ini.ReadString("Wx", "NumDays", ""), "5");
     ASSERT_TRUE(form->Service());
-    EXPECT_EQ(form->Service()->GetSectionName(), "Service1");
+    EXPECT_EQ(form->Service()->GetName(), "Acu");
+    EXPECT_EQ(form->Service()->GetMaxForecastDays(), 5);
 }
 
 TEST_F(FirstRunTest, ThePickerIsShownOnlyWhileNoServiceIsChosen) {
