@@ -25,6 +25,7 @@ class RefreshTimer;
 class TBalloonHints;
 class TclListBox;
 class TCompass;
+class TCustomAlertItem;
 class TCustomWxService;
 class TDayControl;
 class TgLabel;
@@ -122,6 +123,8 @@ public:
     void SetWindowColor(const QColor& color);
     void SetColor1(const QColor& color);
     void SetColor2(const QColor& color);
+    // The text colour of the day panels and the inset.
+    QColor ForecastTextColor() const;
 
     // ---- Service set-up
     void ApplyService();
@@ -221,6 +224,8 @@ public:
     void NotifyAdvisories();
     void clbAdvisoriesClick();
     void glAlertLinkClick();
+    // The advisory's link when it is a web address (http, https); empty otherwise.
+    QString AdvisoryLink() const;
     void AlertMouseDown(QObject* sender);
     void DoDurationTimer(QObject* sender);
 
@@ -422,7 +427,10 @@ private:
     void ColorDayControl(TDayControl* panel);
 
     // Advisories
-    QString HistoryLine(int row, bool substituteZero) const;
+    // The advisories of the list's rows, in order.
+    QList<const TCustomAlertItem*> ListedAdvisories() const;
+    // The first listed advisory the history does not know; null when all are known.
+    const TCustomAlertItem* NewAdvisory() const;
     void PlayAdvisorySound();
     void StartTrayAnimation();
     void StopTrayAnimation();

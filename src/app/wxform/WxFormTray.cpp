@@ -13,9 +13,11 @@
 #include <QMenu>
 #include <QTimer>
 
+// While the announcement's animation holds the tray, the picture waits for its end.
 void TWxForm::SetTrayPicture(const QIcon& icon) {
     trayPicture_ = icon;
-    tray_->SetIcon(icon);
+    if (trayFrame_ < 0)
+        tray_->SetIcon(icon);
 }
 
 void TWxForm::ShowTrayBalloon(const QString& title, const QString& text, int kind, int ms) {
