@@ -82,6 +82,7 @@ TDayControl::TDayControl(QWidget* parent)
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
     FBackground->lower();
     LayoutChildren();
+    dayTextColor_ = SysColor::WindowText();
     SetNight(false);
 }
 
@@ -134,6 +135,12 @@ QString TDayControl::Info() const {
 }
 void TDayControl::SetInfo(const QString& value) {
     FInfo->SetCaption(value);
+}
+
+void TDayControl::SetDayTextColor(const QColor& value) {
+    dayTextColor_ = value;
+    if (!night_)
+        SetTextColor(value);
 }
 
 void TDayControl::SetTextColor(const QColor& value) {
@@ -211,7 +218,7 @@ void TDayControl::SetNight(bool value) {
         const bool tonight = PanelIndex() == 1 && FOfWeek->Caption() == QLatin1String("Tonight");
         FDateText->SetCaption(tonight ? Ordinal(dateTime_.date().day()) : QString());
     } else {
-        SetTextColor(FOfWeek->Color2());
+        SetTextColor(dayTextColor_);
         SetTagColor(DayTagColor);
         FDateText->SetShadowColor(FOfWeek->Color2());
         FDateText->SetCaption(dateTime_.isValid() ? Ordinal(dateTime_.date().day()) : QString());

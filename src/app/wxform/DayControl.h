@@ -41,6 +41,9 @@ public:
     // The colour of the panel's texts but the period name.
     QColor TextColor() const { return textColor_; }
     void SetTextColor(const QColor& value);
+    // The text colour the panel takes by day (at night it writes in NightTextColor).
+    QColor DayTextColor() const { return dayTextColor_; }
+    void SetDayTextColor(const QColor& value);
     void SetBackgroundPicture(const TPicture& picture);
 
     // The period's name for a start time, seen at `now`.
@@ -70,5 +73,6 @@ private:
     TgLabel* FLow;
     QDateTime dateTime_;
     QColor textColor_;
+    QColor dayTextColor_;
     bool night_ = false;
 };

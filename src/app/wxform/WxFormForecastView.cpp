@@ -75,8 +75,8 @@ TDayControl* TWxForm::GetDayControl(int n) {
     panel->SetColor(color1_);
     panel->SetClientColor2(SysColor::BtnFace());
     panel->SetColor2(SysColor::BtnFace());
-    panel->SetTextColor(BlendColor(windowColor_, SysColor::WindowText(), 12, 20));
     panel->OfWeek()->SetColor2(windowColor_);
+    panel->SetDayTextColor(ForecastTextColor());
     panel->SetBackgroundPicture(iDayEdge->Picture());
     nForecasts->AddItem(panel);
     return panel;

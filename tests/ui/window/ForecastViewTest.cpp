@@ -277,3 +277,27 @@ TEST_F(WindowTest, TheForecastUpdateTimeIsShownInLocalTime) {
         EXPECT_EQ(form->glForecastTime->Caption(), "Forecast Updated at 10:14:00");
     }
 }
+
+// The day panels and the inset write in the forecast's text colour, which stays dark however light the
+// window colour is; night panels keep their own light text.
+TEST_F(WindowTest, TheForecastTextsStayReadableOnALightWindowColour) {
+    WriteTestConfig("[Options]\nColor1=16777215\n"); // a white window colour
+    platform::SetNow(At(6, 0));
+    Create();
+    Service()->periods = Periods(4);
+    form->UpdateForecast();
+    const QColor text = form->ForecastTextColor();
+    EXPECT_LT(qGray(text.rgb()), 80) << text.name().toStdString();
+    for (const QColor& window : {QColor(255, 255, 255), QColor(0, 0, 128)}) {
+        SCOPED_TRACE(window.name().toStdString());
+        form->SetWindowColor(window);
+        EXPECT_EQ(form->glDetail->FontColor(), form->ForecastTextColor());
+        ASSERT_EQ(form->DayControlCount(), 4);
+        for (int i = 0; i < 4; ++i) {
+            const TDayControl* panel = form->GetDayControl(i);
+            EXPECT_EQ(panel->TextColor(),
+                      panel->Night() ? TDayControl::NightTextColor : form->ForecastTextColor())
+                << i;
+        }
+    }
+}
