@@ -21,6 +21,7 @@ class TDropDownCombo;
 class TImageList;
 class TSetupLookupCombo;
 class TSpinField;
+class TTable;
 class TclListBox;
 class TgCheckLabel;
 class TgLabel;
@@ -202,6 +203,7 @@ private:
     void WriteSite(const QString& site);
     bool SearchWanted() const;
     void ServiceListChanged(int index);
+    bool FinishWaitingChoice();
     void PageChanged();
 
     // Weather and options (WxSetupDlgOptions.cpp).
@@ -219,6 +221,7 @@ private:
     // Closing (WxSetupDlg.cpp).
     bool CloseQuery();
     bool AskImageChoice();
+    static bool LocateStateRadar(TTable& images, const QString& stateCode);
     bool AskCounty();
     void ClearSearch();
 
@@ -234,6 +237,7 @@ private:
     bool loading_ = false;
     bool busy_ = false;
     int pendingResult_ = 0;
+    int pendingService_ = -1;
     bool closing_ = false;
     bool changingService_ = false;
     QTreeWidgetItem* imageryNode_ = nullptr;
