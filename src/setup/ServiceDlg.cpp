@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -127,6 +128,15 @@ void TServiceDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (roundCorners_)
         move(x(), y() + 8);
+}
+
+// Return or Enter anywhere in the picker (the list passes them on) accepts the selected entry, as OK does.
+void TServiceDlg::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        btnOK->Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TServiceDlg::resizeEvent(QResizeEvent* event) {
