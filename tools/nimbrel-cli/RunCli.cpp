@@ -23,7 +23,10 @@ void WriteHelp(QTextStream& out) {
         out << "  " << command.usage << "\n      " << command.summary << '\n';
     out << "\nExit codes: 0 done, 1 an error or nothing loaded, 2 usage, 3 connection failure (the failure "
            "on\n"
-        << "standard error), 4 a setting is missing (the setup page on standard error).\n"
+        << "standard error), 4 a setting is missing (the setup page on standard error). An optional request\n"
+        << "that failed (the worded forecast, sun and moon times, a station-search page) does not change "
+           "the\n"
+        << "exit code when the data was printed: its failure follows \"warning: \" on standard error.\n"
         << "Messages the service shows print to standard error as \"caption: message\" and answer their\n"
         << "first button.\n";
 }
