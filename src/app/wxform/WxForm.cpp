@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/wxform/WxForm.h"
 
-#include "app/wxform/ForecastBalloon.h"
-#include "app/wxform/RefreshTimer.h"
 #include "app/SplashScreen.h"
 #include "app/Startup.h"
 #include "app/UiSnapshot.h"
+#include "app/wxform/ForecastBalloon.h"
+#include "app/wxform/RefreshTimer.h"
 #include "art/ImageLists.h"
 #include "art/TrayArt.h"
 #include "controls/Colors.h"
+#include "data/DataMod.h"
 #include "data/IniFile.h"
+#include "imagery/core/CustomRxImage.h"
 #include "imagery/widgets/BusyArt.h"
 #include "imagery/widgets/GifObject.h"
 #include "imagery/widgets/ProgressDlg.h"
@@ -69,6 +71,7 @@ TWxForm::TWxForm(QWidget* parent)
     BuildCurrentPage();
     BuildForecastArea();
     BuildAdvisoryPage();
+    BuildImageryPage();
     BuildTray();
     SpreadWindowColor();
     SpreadColor1();
@@ -98,6 +101,7 @@ TWxForm::TWxForm(QWidget* parent)
     connect(DurationTimer, &QTimer::timeout, this,
             [this] { Guarded([this] { DoDurationTimer(DurationTimer); }); });
 
+    InstallProgressSink();
     Ini = std::make_unique<IniFile>(ProfilePath() + ConfigurationFileName());
     WritePID();
     snapshot_ = TUiSnapshot::FromEnvironment(this);
@@ -175,6 +179,8 @@ void TWxForm::AfterConstruction() {
     ForecastTimer->SetEnabled(true);
     AlertTimer->SetEnabled(true);
     InsetTimer->SetEnabled(true);
+    if (TData* data = TData::Instance(); data && imageLoop_)
+        data->ImageSet()->Locate(QStringLiteral("Name"), imageLoop_->ImageName, {.caseInsensitive = true});
 }
 
 bool TWxForm::event(QEvent* event) {

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Announcing advisories: the history of what was announced, recognising new ones, and the announcement
 // itself (balloon, restored window, page switch, sound, tray animation) until DurationTimer ends it.
-#include "app/wxform/DateTexts.h"
 #include "app/WaitProcessing.h"
+#include "app/wxform/DateTexts.h"
 #include "app/wxform/WxForm.h"
 
 #include "art/TrayArt.h"
 #include "controls/StripedList.h"
+#include "controls/nControl.h"
 #include "data/IniFile.h"
 #include "platform/Clock.h"
 #include "platform/Sound.h"
@@ -169,7 +170,10 @@ void TWxForm::AlertMouseDown(QObject* sender) {
 }
 
 bool TWxForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
+    if (ImageryWheel(watched, event))
+        return true;
+    if (event->type() == QEvent::MouseButtonPress &&
+        !ImageryTab->isAncestorOf(qobject_cast<QWidget*>(watched))) {
         QObject* sender = watched == mAdvisory->viewport()       ? mAdvisory
                           : watched == clbAdvisories->viewport() ? static_cast<QObject*>(clbAdvisories)
                                                                  : watched;

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Closing: the minimize question, the end of the session and the clean-up at destruction.
-#include "app/wxform/RefreshTimer.h"
 #include "app/Startup.h"
 #include "app/UiSnapshot.h"
+#include "app/wxform/RefreshTimer.h"
 #include "app/wxform/WxForm.h"
 #include "data/IniFile.h"
 #include "imagery/widgets/GifObject.h"
+#include "imagery/widgets/ImgOptionForm.h"
 #include "notices/MsgDialog.h"
 #include "platform/TrayIcon.h"
 
@@ -41,6 +42,10 @@ void TWxForm::closeEvent(QCloseEvent* event) {
 }
 
 void TWxForm::FormClose() {
+    StopAnimation();
+    FreeImageLoop();
+    if (imgOptionForm_)
+        imgOptionForm_->hide();
     if (busy_)
         busy_->Stop();
     ForecastTimer->SetEnabled(false);
@@ -63,6 +68,7 @@ void TWxForm::FormDestroy() {
         return;
     destroyed_ = true;
     snapshot_.reset();
+    FreeImageLoop();
     FreeService();
     for (RefreshTimer* timer : {CurrentTimer, AlertTimer, ForecastTimer, InsetTimer})
         timer->SetEnabled(false);

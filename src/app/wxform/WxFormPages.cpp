@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Switching between the Current, Advisory and Imagery pages, and the utility strip under the tabs.
-#include "app/wxform/DateTexts.h"
 #include "app/WaitProcessing.h"
+#include "app/wxform/DateTexts.h"
 #include "app/wxform/WxForm.h"
 
 #include "controls/GradientLabel.h"
 #include "controls/nControl.h"
 #include "controls/nPageControl.h"
+#include "imagery/core/CustomRxImage.h"
 #include "platform/Clock.h"
 #include "services/core/WxService.h"
 
@@ -35,6 +36,9 @@ void TWxForm::clPageControl1Changing(int, bool&) {
 void TWxForm::clPageControl1Change() {
     currentPage_ = clPageControl1->ActivePageIndex();
     QPointer<TCustomWxService> service = service_;
+    // Leaving the pictures stops their loop.
+    if (currentPage_ != PageImagery && imageLoop_ && imageLoop_->Animating())
+        StopAnimation();
     switch (currentPage_) {
     case PageCurrent:
         glForecastTime->show();
@@ -63,6 +67,7 @@ void TWxForm::clPageControl1Change() {
     case PageImagery:
         glForecastTime->hide();
         glTitle->SetCaption(QStringLiteral("Imagery"));
+        ShowImagery();
         break;
     default:
         break;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Hosting the setup dialog: opening it on a page, applying a change of service while it is open, and the
 // follow-up work its change flags call for once it closes.
-#include "app/wxform/RefreshTimer.h"
 #include "app/SplashScreen.h"
+#include "app/wxform/RefreshTimer.h"
 #include "app/wxform/WxForm.h"
 
 #include "controls/GradientLabel.h"
@@ -119,6 +119,7 @@ void TWxForm::ApplySetupChanges(const TWxSetupDlg& dialog) {
     if (dialog.LocationEdited) {
         LastUpdateCheck = platform::Now().addDays(-1);
         ApplyService();
+        dbFiltersCloseUp();
         UpdateForecast();
         UpdateAlerts();
         UpdateCurrent();
@@ -135,6 +136,7 @@ void TWxForm::ApplySetupChanges(const TWxSetupDlg& dialog) {
         ApplyOptions();
         UpdateTrayIcon();
         CheckInset();
+        ShowImagery();
     }
     if (dialog.UpdateRequested)
         Ini->WriteBool(QStringLiteral("Options"), QStringLiteral("Update"), true);
