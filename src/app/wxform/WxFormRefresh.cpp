@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The refresh cycle: what the timers start, the forecast timer's aim, the connection light and the busy
 // indicator.
-#include "app/SplashScreen.h"
-#include "app/WaitProcessing.h"
 #include "app/wxform/FlagScope.h"
 #include "app/wxform/RefreshTimer.h"
+#include "app/SplashScreen.h"
+#include "app/WaitProcessing.h"
 #include "app/wxform/WxForm.h"
 
 #include "art/Glyphs.h"
