@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Clock.h"
 
+#include <utility>
+
 namespace platform {
 namespace {
 QDateTime fixedNow;
@@ -10,8 +12,8 @@ QDateTime Now() {
     return fixedNow.isValid() ? fixedNow : QDateTime::currentDateTime();
 }
 
-void SetNow(const QDateTime& fixed) {
-    fixedNow = fixed;
+QDateTime SetNow(const QDateTime& fixed) {
+    return std::exchange(fixedNow, fixed);
 }
 
 } // namespace platform

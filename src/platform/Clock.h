@@ -6,7 +6,8 @@
 namespace platform {
 
 // The one source of "now". Tests fix it to chosen instants; an invalid value returns to the system clock.
+// SetNow returns the instant fixed before (invalid when the system clock was running).
 QDateTime Now();
-void SetNow(const QDateTime& fixed);
+QDateTime SetNow(const QDateTime& fixed);
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "app/WaitProcessing.h"
 #include "app/wxform/DateTexts.h"
 #include "app/wxform/WxForm.h"
+#include "app/wxform/WxFormTimes.h"
 
 #include "art/TrayArt.h"
 #include "controls/StripedList.h"
@@ -103,7 +104,7 @@ void TWxForm::NotifyAdvisories() {
                 ShowApplication();
             else if (Ini->ReadBool(QStringLiteral("Options"), QStringLiteral("Notify"), true))
                 ShowTrayBalloon(QStringLiteral("Nimbrel - Advisory"), QStringLiteral("   ") + Headline,
-                                int(platform::TrayBalloonIcon::Warning), 10000);
+                                int(platform::TrayBalloonIcon::Warning), wxform::WarningBalloonMs);
         }
         if (AlSwitch) {
             DurationTimer->start();

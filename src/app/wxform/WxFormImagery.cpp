@@ -2,6 +2,7 @@
 // The Imagery page at work: the image loop of the service, the choice of image and filter kept in step with
 // the reference tables and the "Radar" key, zoom, animation, refresh and the options window.
 #include "app/WaitProcessing.h"
+#include "app/wxform/ServiceWatch.h"
 #include "app/wxform/WxForm.h"
 
 #include "controls/CheckLabel.h"
@@ -106,7 +107,7 @@ void TWxForm::ShowImagery() {
     TabHideShow();
     QPointer<TWxForm> self(this);
     loop->RefreshImage();
-    if (self && loop && ApplicationVisible())
+    if (self && loop && imageLoop_ == loop && ApplicationVisible())
         FWxImage->ZoomTo(QRect(QPoint(0, 0), FWxImage->Picture()->Size()));
 }
 
@@ -118,8 +119,11 @@ void TWxForm::SelectImageSet(int key) {
         return;
     const QString section = service_->GetSectionName();
     QPointer<TWxForm> self(this);
+    const ServiceWatch service(*this);
     QPointer<TCustomRxImage> loop = imageLoop_;
-    if (!loop->CheckOnline() || !self || !loop)
+    // Every wait below may end with another service and loop in place: this choice is then theirs to make.
+    auto stays = [&] { return self && service.Same() && loop && imageLoop_ == loop && !loop->Released(); };
+    if (!loop->CheckOnline() || !stays())
         return;
     TTable* images = data->ImageSet();
     const QString remembered = images->Filter();
@@ -129,14 +133,14 @@ void TWxForm::SelectImageSet(int key) {
         const QString region = images->AsString(QStringLiteral("Region"));
         const QString id = images->AsString(QStringLiteral("ID"));
         loop->SetImageName(name);
-        if (!self || !TData::Instance())
+        if (!stays() || !TData::Instance())
             return;
         TTable* filters = data->FilterSet();
         if (filters->Locate(QStringLiteral("Region"), region, {.caseInsensitive = true})) {
             images->SetFilter(filters->AsString(QStringLiteral("Filter")));
             images->Locate(QStringLiteral("Key"), key);
             WaitProcessing(0);
-            if (!self)
+            if (!stays())
                 return;
         }
         TTable* options = data->OptionSet();
@@ -190,7 +194,7 @@ void TWxForm::dblImagesCloseUp() {
     }
     QPointer<TCustomRxImage> loop = imageLoop_;
     QPointer<TWxForm> self(this);
-    if (loop && loop->CheckOnline() && self && loop)
+    if (loop && loop->CheckOnline() && self && loop && imageLoop_ == loop)
         loop->SetImageName(name);
     if (self)
         FWxImage->update();
@@ -225,7 +229,7 @@ void TWxForm::dbFiltersCloseUp() {
     QPointer<TWxForm> self(this);
     loop->Refresh = true;
     loop->SetImageName(name);
-    if (!self)
+    if (!self || imageLoop_ != loop)
         return;
     if (TData::Instance() && !key.isNull() && options->Edit()) {
         options->SetValue(QStringLiteral("Location"), key);

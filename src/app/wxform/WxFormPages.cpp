@@ -2,6 +2,7 @@
 // Switching between the Current, Advisory and Imagery pages, and the utility strip under the tabs.
 #include "app/WaitProcessing.h"
 #include "app/wxform/DateTexts.h"
+#include "app/wxform/ServiceWatch.h"
 #include "app/wxform/WxForm.h"
 
 #include "controls/GradientLabel.h"
@@ -35,7 +36,7 @@ void TWxForm::clPageControl1Changing(int, bool&) {
 
 void TWxForm::clPageControl1Change() {
     currentPage_ = clPageControl1->ActivePageIndex();
-    QPointer<TCustomWxService> service = service_;
+    const ServiceWatch service(*this);
     // Leaving the pictures stops their loop.
     if (currentPage_ != PageImagery && imageLoop_ && imageLoop_->Animating())
         StopAnimation();
@@ -43,7 +44,7 @@ void TWxForm::clPageControl1Change() {
     case PageCurrent:
         glForecastTime->show();
         glTitle->SetCaption(QStringLiteral("Current Conditions"));
-        if (service) {
+        if (service.Same()) {
             glCurrentTime->SetCaption(service->GetObservationTime());
             const QDateTime updated = ParseSchemaDateTime(service->GetForecastTime());
             if (updated.isValid())
@@ -52,7 +53,7 @@ void TWxForm::clPageControl1Change() {
         }
         break;
     case PageAdvisory:
-        if (!service || !service->Alerts()) {
+        if (!service.Same() || !service->Alerts()) {
             clPageControl1->SetTabVisible(PageAdvisory, false);
             TabHideShow();
             break;
@@ -60,7 +61,7 @@ void TWxForm::clPageControl1Change() {
         glForecastTime->hide();
         glTitle->SetCaption(QStringLiteral("Advisories"));
         WaitProcessing(1);
-        if (service && service->Alerts() &&
+        if (service.Same() && service->Alerts() &&
             service->Alerts()->LastUpdate.msecsTo(platform::Now()) > StaleAlertsMs)
             UpdateAlerts();
         break;

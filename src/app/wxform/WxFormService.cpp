@@ -4,6 +4,7 @@
 #include "app/wxform/ForecastBalloon.h"
 #include "app/wxform/RefreshTimer.h"
 #include "app/wxform/WxForm.h"
+#include "app/wxform/WxFormTimes.h"
 
 #include "controls/Colors.h"
 #include "controls/GradientLabel.h"
@@ -18,6 +19,7 @@
 #include "platform/TrayIcon.h"
 #include "services/catalog/ServiceCatalog.h"
 #include "services/core/WxService.h"
+#include "services/twc/TWCService.h"
 
 namespace {
 
@@ -160,12 +162,16 @@ void TWxForm::ApplyOptions() {
     if (!self || !service_)
         return;
     if (Ini->SectionExists(Wx)) {
-        CurrentTimer->SetInterval(Minutes(*Ini, QStringLiteral("ccInterval"), 15) * 60000);
-        ForecastTimer->SetInterval(Minutes(*Ini, QStringLiteral("fcInterval"), 60) * 60000);
-        TForecastBalloon::Translucency = Ini->ReadInteger(Wx, QStringLiteral("fbTransparency"), 220);
+        CurrentTimer->SetInterval(Minutes(*Ini, QStringLiteral("ccInterval"), 15) * wxform::MinuteMs);
+        ForecastTimer->SetInterval(Minutes(*Ini, QStringLiteral("fcInterval"), 60) * wxform::MinuteMs);
+        TForecastBalloon::Translucency =
+            Ini->ReadInteger(Wx, QStringLiteral("fbTransparency"), wxform::HintAlpha);
         ReadAlertOptions();
         Scale->SetCaption(service_->GetScale() != 0 ? QStringLiteral("Celsius")
                                                     : QStringLiteral("Fahrenheit"));
+        // The Weather Channel's icons: its web set, or the large set beside the program.
+        if (auto* twc = qobject_cast<TTWCService*>(service_))
+            twc->IconSet = Ini->ReadBool(Wx, QStringLiteral("WebImages"), false) ? 9 : 12;
     } else {
         WriteDefaultSettings();
     }

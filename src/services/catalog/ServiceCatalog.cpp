@@ -3,6 +3,7 @@
 
 #include "services/nws/NWSRxImages.h"
 #include "services/nws/NWxService.h"
+#include "services/twc/TWCService.h"
 
 #include <QMap>
 #include <utility>
@@ -22,6 +23,7 @@ template <class Service> TCustomWxService* Create(QObject* owner, quint8 number,
 const std::vector<ServiceKind>& Kinds() {
     static const std::vector<ServiceKind> kinds = {
         {QStringLiteral("NWS"), Create<TNWxService>},
+        {QStringLiteral("TWC"), Create<TTWCService>},
     };
     return kinds;
 }

@@ -16,6 +16,7 @@
 #include "services/core/HttpClient.h"
 #include "services/nws/NWSRxImages.h"
 #include "setup/SetupCombos.h"
+#include "support/TestSeams.h"
 
 #include <QMouseEvent>
 #include <QPointer>
@@ -46,12 +47,9 @@ protected:
         ini.WriteString("Wx", "NumDays", "7");
         fake.PointAt(ini);
         ini.UpdateFile();
-        previousMessages = platform::SetMessageHandler([](const platform::MessageRequest&) { return 1; });
+        seams.Set(platform::SetMessageHandler, [](const platform::MessageRequest&) { return 1; });
     }
-    ~ImageryPage() override {
-        form.reset();
-        platform::SetMessageHandler(previousMessages);
-    }
+    ~ImageryPage() override { form.reset(); }
 
     void SetRadar(const QString& value) {
         IniFile ini(IniPath());
@@ -73,7 +71,7 @@ protected:
     bool ImageryTabVisible() const { return form->clPageControl1->TabVisible(2); }
 
     FakeWx fake;
-    platform::MessageHandler previousMessages;
+    TestSeams seams;
 };
 
 } // namespace
@@ -245,7 +243,7 @@ TEST_F(ImageryPage, ClosingDuringADownloadOrTheAnimationEndsCleanly) {
     form->AnimateCheck();
     ASSERT_TRUE(Loop()->Animating());
     QPointer<TCustomRxImage> loop = Loop();
-    form->ClosingFlag = true;
+    form->MarkClosing();
     form->close();
     EXPECT_TRUE(loop.isNull() || loop->Released());
     QTRY_VERIFY(loop.isNull());
@@ -256,7 +254,7 @@ TEST_F(ImageryPage, ClosingDuringADownloadOrTheAnimationEndsCleanly) {
     fake.AddRoute("NwsRadar GET /RadarImg/NCR/BOX_NCR_0.gif stall");
     QPointer<TCustomRxImage> waiting = Loop();
     QTimer::singleShot(200, form.get(), [&] {
-        form->ClosingFlag = true;
+        form->MarkClosing();
         form->close();
     });
     form->ImgRefreshMouseUp();
@@ -266,7 +264,7 @@ TEST_F(ImageryPage, ClosingDuringADownloadOrTheAnimationEndsCleanly) {
 }
 
 TEST_F(ImageryPage, AServiceChangeDuringADownloadReplacesTheLoop) {
-    const int previousTimeout = SetHttpTimeout(1000);
+    seams.Set(SetHttpTimeout, 1000);
     SetRadar("64");
     Create();
     ShowWindow();
@@ -277,5 +275,4 @@ TEST_F(ImageryPage, AServiceChangeDuringADownloadReplacesTheLoop) {
     QTRY_VERIFY(first.isNull());
     ASSERT_NE(Loop(), nullptr);
     EXPECT_NE(Loop(), first.data());
-    SetHttpTimeout(previousTimeout);
 }
