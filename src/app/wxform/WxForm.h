@@ -3,6 +3,7 @@
 
 #include "app/wxform/WxFormTimes.h"
 #include "controls/Picture.h"
+#include "services/core/ProgressSink.h"
 #include "services/core/WorkEvents.h"
 
 #include <QColor>
@@ -20,28 +21,35 @@ class QAction;
 class QMenu;
 class QPlainTextEdit;
 class QScrollBar;
+class QSlider;
 class QTimer;
+class QWheelEvent;
 class RefreshTimer;
 class TBalloonHints;
 class TclListBox;
 class TCompass;
+class TCustomRxImage;
 class TCustomWxService;
 class TDayControl;
+class TgCheckLabel;
 class TgLabel;
 class TGifObject;
 class TImage;
 class TImageButton;
 class TImageGauge;
 class TImageLabel;
+class TImgOptionForm;
 class TnControl;
 class TnPageControl;
 class TnScrollBox;
 class TnTabControl;
 class TProgressDlg;
+class TSetupLookupCombo;
 class TSplashScreen;
 class TTemperature;
 class TUiSnapshot;
 class TWxSetupDlg;
+class TZImage;
 namespace platform {
 class TrayIcon;
 class WindowRecord;
@@ -78,8 +86,9 @@ struct TWxFormState {
 // tray (WxFormTray, WxFormTrayTemperature), progress and failures (WxFormProgress), page switching
 // (WxFormPages), colours (WxFormColors), the current view (WxFormCurrentPage, WxFormCurrentView,
 // WxFormConditionPictures), the forecast (WxFormForecastArea, WxFormForecastView), the advisories
-// (WxFormAdvisoryPage, WxFormAdvisoryView, WxFormAdvisoryNotice), first run (WxFormFirstRun), setup
-// (WxFormSetup), help, About and the history window (WxFormHelp, WxFormWebLinks) and closing (WxFormClosing).
+// (WxFormAdvisoryPage, WxFormAdvisoryView, WxFormAdvisoryNotice), the imagery (WxFormImageryPage,
+// WxFormImagery), first run (WxFormFirstRun), setup (WxFormSetup), help, About and the history window
+// (WxFormHelp, WxFormWebLinks) and closing (WxFormClosing).
 class TWxForm : public QWidget, private TWxFormState {
     Q_OBJECT
 public:
@@ -147,6 +156,8 @@ public:
     void DownloadEnd(QObject* sender, TWorkMode mode);
     void ConnectFailure(const QString& caption, const QString& message);
     TProgressDlg* ProgressDialog() const;
+    // The shared progress dialog, made when first needed.
+    TProgressDlg* EnsureProgressDialog();
     // Runs a handler of a timer, a click or the tray; an error that escapes it is shown in the application's
     // error dialog and the program continues.
     void Guarded(const std::function<void()>& handler);
@@ -219,6 +230,27 @@ public:
     void glAlertLinkClick();
     void AlertMouseDown(QObject* sender);
     void DoDurationTimer(QObject* sender);
+
+    // ---- Imagery
+    TCustomRxImage* ImageLoop() const;
+    // The image loop of the service's kind, replacing the one before; none for a kind without imagery.
+    void CreateImageLoop(const QString& kind);
+    void FreeImageLoop();
+    void ShowImagery();
+    void SelectImageSet(int key);
+    void dblImagesDropDown();
+    void dblImagesCloseUp();
+    void dbFiltersCloseUp();
+    void ZoomBarChange();
+    void FWxImageZoomChange();
+    void FWxImageMouseWheelDown(bool& handled);
+    void FWxImageMouseWheelUp(bool& handled);
+    void AnimateCheck();
+    void ImgOptionsMouseUp();
+    void ImgRefreshMouseUp();
+    // Stops a running animation and unticks Animate (page, filter and service changes, closing).
+    void StopAnimation();
+    TImgOptionForm* ImgOptionForm() const { return imgOptionForm_; }
 
     // ---- First run and setup
     void WritePID();
@@ -329,6 +361,24 @@ public:
     TgLabel* glAdvisories2;
     TgLabel* alBottomEdge;
 
+    // Imagery page
+    TZImage* FWxImage;
+    TImage* ImageLegend;
+    TSetupLookupCombo* dbFilters;
+    TSetupLookupCombo* dblImages;
+    TnControl* ImageryGroup;
+    TgLabel* gLabel11;
+    QSlider* ZoomBar;
+    TgCheckLabel* Animate;
+    TImageButton* iBtnImgOptions;
+    TImageButton* iBtnImgRefresh;
+    TImageLabel* imgFlood;
+    TImageLabel* imgHazardous;
+    TImageLabel* imgMarine;
+    TImageLabel* imgTornado;
+    TImage* ImageryAd;
+    TgLabel* ilBottomEdge;
+
     // Tray menu
     QMenu* PopupMenu;
     QAction* mTitle;
@@ -366,6 +416,7 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     // One kind of refresh: whether it runs, and whether it was asked for again while it ran.
@@ -385,6 +436,12 @@ private:
     void BuildCurrentPage();
     void BuildForecastArea();
     void BuildAdvisoryPage();
+    void BuildImageryPage();
+    void BuildImageryGroup();
+    void ShowImageChoice();
+    // A wheel turn over the Imagery page goes to the picture first; true when it took it.
+    bool ImageryWheel(QObject* watched, QEvent* event);
+    void WireImageLoop();
     void BuildTray();
     void LayoutForecastArea();
     void SetInsetWidth(int width);
@@ -416,6 +473,7 @@ private:
     void ShowTrayBalloon(const QString& title, const QString& text, int kind, int ms);
 
     void SetTrayPicture(const QIcon& icon);
+    void InstallProgressSink();
     void NoteDisplayed(const QString& what);
 
     // Setup
@@ -428,7 +486,11 @@ private:
     std::unique_ptr<TUiSnapshot> snapshot_;
     QPointer<TSplashScreen> splash_;
     QPointer<TCustomWxService> service_;
+    QPointer<TCustomRxImage> imageLoop_;
+    TImgOptionForm* imgOptionForm_ = nullptr; // a tool window of this one
+    QString imageComboText_;
     QPointer<TProgressDlg> progress_;
+    std::unique_ptr<TProgressSink> progressSink_;
     TGifObject* busy_ = nullptr;
     TImageList glyphImages_;
     TImageList moonImages_;

@@ -119,6 +119,7 @@ void TWxForm::ApplySetupChanges(const TWxSetupDlg& dialog) {
     if (dialog.LocationEdited) {
         LastUpdateCheck = platform::Now().addDays(-1);
         ApplyService();
+        dbFiltersCloseUp();
         UpdateForecast();
         UpdateAlerts();
         UpdateCurrent();
@@ -135,6 +136,7 @@ void TWxForm::ApplySetupChanges(const TWxSetupDlg& dialog) {
         ApplyOptions();
         UpdateTrayIcon();
         CheckInset();
+        ShowImagery();
     }
     if (dialog.UpdateRequested)
         Ini->WriteBool(QStringLiteral("Options"), QStringLiteral("Update"), true);

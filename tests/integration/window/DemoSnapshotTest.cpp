@@ -21,6 +21,9 @@ protected:
         root = profile.Root();
         config = root + "data/Nimbrel/nimbrel.ini";
         QProcess render;
+        QProcessEnvironment renderEnv = QProcessEnvironment::systemEnvironment();
+        renderEnv.insert("NIMBREL_BIN_DIR", NIMBREL_BIN_DIR);
+        render.setProcessEnvironment(renderEnv);
         render.start("bash", {NIMBREL_SOURCE_DIR "/scripts/demo-data", root + "feeds", config, service});
         ASSERT_TRUE(render.waitForFinished(30000));
         ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
@@ -108,7 +111,14 @@ TEST_F(DemoSnapshot, TheWindowShowsTheSampleDocuments) {
     EXPECT_EQ(items[0].toString(), "Winter Storm Warning");
     EXPECT_EQ(items[1].toString(), "Wind Advisory");
 
-    for (const char* picture : {"window.png", "CurrentTab.png", "AdvisoryTab.png"})
+    // The sample site's radar on the Imagery page.
+    EXPECT_EQ(Widget("ImageryTab/dbFilters")["text"].toString(), "Local");
+    EXPECT_EQ(Widget("ImageryTab/dblImages")["text"].toString(), "Boston, MA");
+    EXPECT_EQ(Widget("ImageryGroup/ZoomBar")["geometry"].toArray().size(), 4);
+    EXPECT_EQ(Widget("ImageryGroup/iBtnImgOptions")["hint"].toString(), "Options");
+    EXPECT_FALSE(Widget("ImageryGroup/Animate")["checked"].toBool());
+
+    for (const char* picture : {"window.png", "CurrentTab.png", "AdvisoryTab.png", "ImageryTab.png"})
         EXPECT_GT(QFileInfo(root + "snap/" + picture).size(), 1000) << picture;
 }
 
