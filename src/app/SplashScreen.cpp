@@ -169,13 +169,20 @@ void TSplashScreen::ShowPromotion(const QImage& picture, const QString& caption,
     Ad->setPixmap(QPixmap::fromImage(fitted));
     Ad->show();
     PromoLink->setText(caption);
+    PromoLink->adjustSize();
+    PromoLink->resize(std::min(PromoLink->width(), Ad->width()), PromoLink->height());
     promoUrl_ = url;
     PromoLink->setToolTip(url);
     PromoLink->show();
 }
 
+// Blue reads on a light ground and aqua on a dark one; the link carries its own ground over the picture.
 void TSplashScreen::SetPromoLinkColor(const QColor& color) {
-    PromoLink->setStyleSheet(QStringLiteral("color: %1; text-decoration: underline;").arg(color.name()));
+    const QString ground = color == QColor(Qt::blue) ? QStringLiteral("rgba(255, 255, 255, 215)")
+                                                     : QStringLiteral("rgba(11, 42, 102, 215)");
+    PromoLink->setStyleSheet(
+        QStringLiteral("color: %1; background: %2; border-radius: 3px; padding: 0 4px; text-decoration: underline;")
+            .arg(color.name(), ground));
 }
 
 // The promotion link lights up under the pointer and opens its page with a click; only web pages open.

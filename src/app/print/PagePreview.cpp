@@ -9,13 +9,17 @@
 #include <QWheelEvent>
 #include <cmath>
 
+namespace {
+
+// The grey the sheets lie on.
+const QColor Desk(0x80, 0x80, 0x80);
+
+} // namespace
+
 TPagePreview::TPagePreview(const TPageRenderer& renderer, QWidget* parent)
     : QAbstractScrollArea(parent)
     , renderer_(renderer) {
-    viewport()->setAutoFillBackground(true);
-    QPalette desk = viewport()->palette();
-    desk.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
-    viewport()->setPalette(desk);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     horizontalScrollBar()->setSingleStep(20);
     verticalScrollBar()->setSingleStep(20);
 }
@@ -78,6 +82,7 @@ void TPagePreview::paintEvent(QPaintEvent* event) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QRect exposed = event->rect();
+    painter.fillRect(exposed, Desk);
     const int stride = PageSizeOnScreen().width() + ShadowOffset + Gap;
     const int first = std::max(0, (exposed.left() - PageRect(0).left()) / stride - 1);
     for (int i = first; i < renderer_.PageCount(); ++i) {

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSlider>
 #include <QToolButton>
@@ -79,7 +80,7 @@ QLabel* StatusLabel(QWidget* parent, const QString& name) {
 } // namespace
 
 TPrintPreview::TPrintPreview(QWidget* parent)
-    : QDialog(parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , printer_(std::make_shared<QPrinter>(QPrinter::HighResolution)) {
     setObjectName(QStringLiteral("PrintPreview"));
     setWindowTitle(QStringLiteral("Print Preview"));
@@ -263,11 +264,19 @@ void TPrintPreview::BodyChange() {
     PageTotal->setText(QStringLiteral("Total Pages: ") + QString::number(renderer_.PageCount()));
 }
 
-// The system's fonts that can write the text (symbol fonts would print it as pictures).
+// The system's fonts that can write the text (symbol fonts would print it as pictures), each family once
+// whichever foundries supply it.
 void TPrintPreview::FillFontList() {
+    static const QRegularExpression foundry(QStringLiteral(" \\[[^\\]]*\\]$"));
+    QStringList names;
+    for (QString family : QFontDatabase::families(QFontDatabase::Latin)) {
+        family.remove(foundry);
+        if (!names.contains(family))
+            names << family;
+    }
     const QSignalBlocker quiet(Fonts);
     Fonts->clear();
-    Fonts->addItems(QFontDatabase::families(QFontDatabase::Latin));
+    Fonts->addItems(names);
 }
 
 void TPrintPreview::Guarded(const std::function<void()>& handler) {

@@ -338,3 +338,4 @@ TEST_F(UpdateTest, UpdateNowChecksAtOnce) {
     ASSERT_EQ(dialogs.size(), 1);
     EXPECT_EQ(dialogs[0].message, NoUpdate);
 }
+
