@@ -31,6 +31,11 @@ const QHash<QString, QString>& Defaults() {
     return table;
 }
 
+QHash<QString, QString>& Overrides() {
+    static QHash<QString, QString> overrides;
+    return overrides;
+}
+
 } // namespace
 
 QStringList Keys() {
@@ -40,7 +45,7 @@ QStringList Keys() {
 }
 
 QString Default(const QString& key) {
-    return Defaults().value(key);
+    return Overrides().value(key, Defaults().value(key));
 }
 
 QString Get(const IniFile* ini, const QString& key) {
@@ -50,6 +55,15 @@ QString Get(const IniFile* ini, const QString& key) {
             return configured;
     }
     return Default(key);
+}
+
+QString SetDefaultOverride(const QString& key, const QString& value) {
+    const QString previous = Overrides().value(key);
+    if (value.isEmpty())
+        Overrides().remove(key);
+    else
+        Overrides().insert(key, value);
+    return previous;
 }
 
 } // namespace Endpoints

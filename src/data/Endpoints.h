@@ -34,4 +34,9 @@ QString Default(const QString& key);
 // The [Endpoints] value when the configuration has a non-empty one, else the compiled default.
 QString Get(const IniFile* ini, const QString& key);
 
+// Test seam: replaces the compiled default of a key for this process (tests that must never reach the
+// internet point it at nothing); an empty value returns to the compiled one. Returns the replacement in
+// force before (empty when there was none).
+QString SetDefaultOverride(const QString& key, const QString& value);
+
 } // namespace Endpoints

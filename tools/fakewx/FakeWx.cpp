@@ -322,6 +322,9 @@ QString FakeWx::EndpointAddress(const QString& key) {
 void FakeWx::PointAt(IniFile& ini) {
     for (const QString& key : Endpoints::Keys())
         ini.WriteString(QStringLiteral("Endpoints"), key, EndpointAddress(key));
+    // The update location a first start copied from its endpoint.
+    if (ini.ValueExists(QStringLiteral("Wx"), QStringLiteral("URL")))
+        ini.WriteString(QStringLiteral("Wx"), QStringLiteral("URL"), EndpointAddress(Endpoints::Update));
     for (const QString& section : ini.ReadSections()) {
         if (!IsServiceSection(section))
             continue;

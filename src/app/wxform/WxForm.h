@@ -18,7 +18,9 @@
 
 class IniFile;
 class QAction;
+class QIODevice;
 class QMenu;
+class QNetworkCookieJar;
 class QPlainTextEdit;
 class QScrollBar;
 class QSlider;
@@ -62,7 +64,11 @@ struct TWxFormState {
     bool ClosingFlag = false;
     // A download announcing more bytes than this shows the progress dialog (lowered while setup is open).
     qint64 ProgressThreshold = wxform::NormalProgressThreshold;
+    // The last automatic update check (invalid until the first), and what the update server answered then.
     QDateTime LastUpdateCheck;
+    int VersionCode = 0;
+    QString PromoImageURL;
+    QString PromoLinkText;
     // The advisories announced so far ("event,expiry,geocode city"), in memory only.
     QStringList AdvisoryHistory;
     QString Headline; // of the advisory shown last
@@ -88,7 +94,8 @@ struct TWxFormState {
 // WxFormConditionPictures), the forecast (WxFormForecastArea, WxFormForecastView), the advisories
 // (WxFormAdvisoryPage, WxFormAdvisoryView, WxFormAdvisoryNotice), the imagery (WxFormImageryPage,
 // WxFormImagery), first run (WxFormFirstRun), setup (WxFormSetup), help, About and the history window
-// (WxFormHelp, WxFormWebLinks) and closing (WxFormClosing).
+// (WxFormHelp, WxFormWebLinks), the update check (WxFormUpdate, WxFormUpdateHttp), printing (WxFormPrint)
+// and closing (WxFormClosing).
 class TWxForm : public QWidget, private TWxFormState {
     Q_OBJECT
 public:
@@ -269,6 +276,33 @@ public:
     void SetupApplied();
     bool SetupOpen() const { return setupDialog_ != nullptr; }
     TWxSetupDlg* SetupDialog() const { return setupDialog_; }
+
+    // ---- Update check: the window's own requests to the program's update server. Each runs the event loop
+    // (downloads, dialogs): re-check what you hold afterwards.
+    // Called by every current-conditions refresh: checks when the last check is more than a day old.
+    void DailyUpdateCheck();
+    // One check; silent leaves out the "no update" message (automatic checks). A check asked for while one
+    // runs is left out.
+    void CheckForUpdate(bool silent);
+    // The action code of the version file; fills PromoImageURL and PromoLinkText for codes above 1.
+    int ReadVersionFile(const QString& path);
+    // Codes 1 (a newer version: the download page opens in the browser) and 10 (a promotion on the splash
+    // screen); other codes do nothing.
+    void ActOnVersionCode(int code);
+    // Code 21: the server's "Message.txt", first line as caption, second as message.
+    void ShowServerMessage(int code);
+    // GET url into sink with the window's cookies, basic authentication with `user` and the user agent
+    // `agent`; true for a whole answer with status 200-202. Nothing is requested while the program is ending.
+    bool OwnHttpGet(const QString& url, const QString& agent, QIODevice* sink, const QString& user,
+                    qint64 sizeLimit);
+    // base + name into ProfilePath + name, kept only when it arrived whole and not empty; nothing without a
+    // connection.
+    bool DownloadOwnFile(const QString& base, const QString& name);
+    // base + name into sink, without the connection test.
+    bool DownloadOwnText(const QString& base, const QString& name, QIODevice& sink);
+
+    // ---- Printing: the Print button previews and prints the advisory shown.
+    void iBtnPrintMouseUp();
 
     // The desktop session is ending (log-out, SIGTERM): close without asking, saving everything.
     void EndSession();
@@ -478,6 +512,13 @@ private:
 
     // Setup
     void ApplySetupChanges(const TWxSetupDlg& dialog);
+
+    // Update check
+    QString UpdateUserName() const;
+    bool DownloadPromotion();
+
+    // Printing
+    QStringList PrintLines() const;
     void EndStartup();
 
     std::unique_ptr<IniFile> Ini;
@@ -512,6 +553,9 @@ private:
     // The user cancelled setup: the service's own requests for it wait until setup ends with OK.
     bool setupDeclined_ = false;
     bool failureDialogOpen_ = false;
+    bool updateCheckRunning_ = false;
+    // The cookies of the window's own requests (CookieManager).
+    QNetworkCookieJar* cookies_ = nullptr;
     int iconLibraryUsers_ = 0;
     bool destroyed_ = false;
     bool placed_ = false;

@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -346,9 +347,16 @@ THttpResponse THttpClient::Run(const QByteArray& verb, const QString& url, const
         response.ErrorText = QStringLiteral("Not an HTTP address.");
         return response;
     }
-    // One manager per request: nothing (connections, cookies, credentials) carries over between requests, and
-    // the replies, its children, are freed with it once every loop has returned, never inside their signals.
+    // One manager per request: nothing (connections, credentials, cookies unless a shared jar is given)
+    // carries over between requests, and the replies, its children, are freed with it once every loop has
+    // returned, never inside their signals.
     QNetworkAccessManager manager;
+    if (Cookies) {
+        // The manager adopts a jar it is given; the jar goes back to its owner so it outlives the manager.
+        QObject* owner = Cookies->parent();
+        manager.setCookieJar(Cookies);
+        Cookies->setParent(owner);
+    }
     QUrl target = origin;
     QByteArray method = verb;
     QByteArray payload = body;

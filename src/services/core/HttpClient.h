@@ -9,6 +9,7 @@
 
 class QIODevice;
 class QNetworkAccessManager;
+class QNetworkCookieJar;
 class QNetworkRequest;
 class QObject;
 class QUrl;
@@ -72,6 +73,9 @@ public:
     int TimeoutMs = HttpTimeout();
     int TransferLimitMs = HttpTransferLimit(HttpLimits::DocumentTime);
     qint64 SizeLimit = HttpLimits::Document;
+    // When set, the requests send the cookies kept there and store the ones they receive; the jar stays with
+    // its owner. Otherwise no cookie outlives its request.
+    QNetworkCookieJar* Cookies = nullptr;
 
     // Reading progress of the response body; Sender is the object given at construction.
     TWorkBeginEvent OnWorkBegin;
