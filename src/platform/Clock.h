@@ -2,11 +2,16 @@
 #pragma once
 
 #include <QDateTime>
+#include <QString>
 
 namespace platform {
 
 // The one source of "now". Tests fix it to chosen instants; an invalid value returns to the system clock.
 QDateTime Now();
 void SetNow(const QDateTime& fixed);
+
+// "YYYY-MM-DDTHH:MM:SS", optionally followed by "Z" or "±HH:MM" (local time without either): the instant a
+// command line sets the clock to. Invalid for any other text.
+QDateTime ParseClockSetting(const QString& text);
 
 } // namespace platform

@@ -2,6 +2,7 @@
 #include "services/catalog/ServiceCatalog.h"
 
 #include "services/nws/NWxService.h"
+#include "services/nwsapi/NWSAPIService.h"
 
 #include <QMap>
 #include <utility>
@@ -21,6 +22,7 @@ template <class Service> TCustomWxService* Create(QObject* owner, quint8 number,
 const std::vector<ServiceKind>& Kinds() {
     static const std::vector<ServiceKind> kinds = {
         {QStringLiteral("NWS"), Create<TNWxService>},
+        {QStringLiteral("NWSAPI"), Create<TNWSAPIService>},
     };
     return kinds;
 }

@@ -4,6 +4,8 @@
 #include "services/core/WorkEvents.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 class QIODevice;
@@ -36,6 +38,9 @@ struct THttpResponse {
     qint64 ContentLength = -1; // as announced; -1 when not announced
     QByteArray ServerHeader;
     QByteArray ContentType;
+    // The body of a final answer of 300 and above (a server's error document), at most ErrorBodyLimit bytes.
+    QByteArray ErrorBody;
+    static constexpr qint64 ErrorBodyLimit = 64 * 1024;
 
     // A transport error, time-out, size cap or a status of 300 and above (the service's OnConnectFailure).
     bool Failed() const { return !ErrorText.isEmpty(); }
@@ -58,6 +63,7 @@ public:
     int MaxRedirects = 4;
     int TimeoutMs = HttpTimeout();
     qint64 SizeLimit = HttpLimits::Document;
+    QList<QPair<QByteArray, QByteArray>> Headers; // further request headers ("Accept", …)
 
     // Reading progress of the response body; Sender is the object given at construction.
     TWorkBeginEvent OnWorkBegin;

@@ -35,8 +35,9 @@ protected:
 TEST_F(FirstRunTest, ANewConfigurationOffersThePickerAndKeepsThePick) {
     pick = 1;
     Create();
-    EXPECT_EQ(offered, QStringList({"US National Weather Service (NWS - US Only) ",
-                                    "AccuWeather.com (Worldwide) ", "The Weather Channel"}));
+    EXPECT_EQ(offered,
+              QStringList({"US National Weather Service (NWS - US Only) ", "AccuWeather.com (Worldwide) ",
+                           "The Weather Channel", "US National Weather Service (live - US Only) "}));
     EXPECT_EQ(selectedWhenShown, 0);
     const IniFile& ini = *form->Configuration();
     EXPECT_EQ(ini.ReadString("Service", "Default", ""), "Service1");
