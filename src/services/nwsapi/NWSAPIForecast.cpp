@@ -22,9 +22,9 @@ int Chance(const NwsApiPeriod& period) {
     return period.precipitationChance.value_or(0);
 }
 
-void SetIcon(TForecastItem& item, const NwsApiPeriod& period) {
-    item.IconBase.clear();
-    item.IconName = NwsApiIcon::FileName(NwsApiIcon::FromAddress(period.icon).picture);
+void SetIcon(TForecastItem& item, const NwsApiPeriod& period, const QString& base) {
+    item.IconName = NwsApiIcon::FromAddress(period.icon).FileName();
+    item.IconBase = item.IconName.isEmpty() ? QString() : base;
 }
 
 } // namespace
@@ -80,7 +80,7 @@ void TNWSAPIService::LoadForecastDocument(const NwsApiForecast& forecast) {
             item->Summary = period.shortForecast;
             item->Detail = Detail(period);
             item->Precip = QStringLiteral("Precip. :%1%").arg(Chance(period));
-            SetIcon(*item, period);
+            SetIcon(*item, period, IconBase());
         }
         return;
     }
@@ -105,6 +105,6 @@ void TNWSAPIService::LoadForecastDocument(const NwsApiForecast& forecast) {
             ++i;
         }
         item->Precip = QStringLiteral("Precip. : %1%").arg(chance);
-        SetIcon(*item, first);
+        SetIcon(*item, first, IconBase());
     }
 }

@@ -89,17 +89,20 @@ QString TNWSAPIService::GetLocationName() {
     return (place.isEmpty() ? FStation : place) + QStringLiteral(" - ") + FStation;
 }
 
+// The NWS picture of the observation's condition: the window finds the program's own through the condition
+// table, or (with the service's icons chosen) fetches the NWS one.
 QImage* TNWSAPIService::GetCurrentIcon() {
     if (!FObservation)
         return nullptr;
-    const NwsApiIcon icon = NwsApiIcon::FromAddress(FObservation->icon);
-    CurrentIconName = NwsApiIcon::FileName(icon.picture);
-    CurrentIconURL.clear();
-    // Our own pictures stand in for the service's: they are installed, so nothing is downloaded.
-    const QString installed = GetAppPath() + QStringLiteral("Images/NWSAPI/") + CurrentIconName;
-    if (!QFileInfo::exists(installed) || !LoadPicture(installed, CurrentIconPicture()))
-        CurrentIconPicture() = QImage();
+    CurrentIconName = NwsApiIcon::FromAddress(FObservation->icon).FileName();
+    if (CurrentIconName.isEmpty())
+        return nullptr;
+    CurrentIconURL = IconBase();
     return &CurrentIconPicture();
+}
+
+QString TNWSAPIService::IconBase() {
+    return GetHtmlPath() + QStringLiteral("/newimages/medium/");
 }
 
 QImage* TNWSAPIService::GetLogo() {

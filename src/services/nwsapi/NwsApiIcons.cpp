@@ -9,45 +9,46 @@
 
 namespace {
 
-// Code → the program's picture by day and by night (see the condition table's list of pictures).
-const QHash<QString, std::pair<int, int>>& Pictures() {
-    static const QHash<QString, std::pair<int, int>> pictures = {
-        {QStringLiteral("skc"), {0, 1}},
-        {QStringLiteral("few"), {2, 3}},
-        {QStringLiteral("sct"), {4, 5}},
-        {QStringLiteral("bkn"), {6, 7}},
-        {QStringLiteral("ovc"), {8, 9}},
-        {QStringLiteral("wind_skc"), {15, 16}},
-        {QStringLiteral("wind_few"), {15, 16}},
-        {QStringLiteral("wind_sct"), {15, 16}},
-        {QStringLiteral("wind_bkn"), {15, 16}},
-        {QStringLiteral("wind_ovc"), {15, 16}},
-        {QStringLiteral("snow"), {34, 35}},
-        {QStringLiteral("rain_snow"), {31, 31}},
-        {QStringLiteral("rain_sleet"), {30, 30}},
-        {QStringLiteral("snow_sleet"), {32, 32}},
-        {QStringLiteral("fzra"), {28, 28}},
-        {QStringLiteral("rain_fzra"), {28, 28}},
-        {QStringLiteral("snow_fzra"), {53, 53}},
-        {QStringLiteral("sleet"), {29, 29}},
-        {QStringLiteral("rain"), {36, 37}},
-        {QStringLiteral("rain_showers"), {20, 21}},
-        {QStringLiteral("rain_showers_hi"), {20, 21}},
-        {QStringLiteral("tsra"), {22, 23}},
-        {QStringLiteral("tsra_sct"), {24, 25}},
-        {QStringLiteral("tsra_hi"), {24, 25}},
-        {QStringLiteral("tornado"), {48, 48}},
-        {QStringLiteral("hurricane"), {50, 50}},
-        {QStringLiteral("tropical_storm"), {49, 49}},
-        {QStringLiteral("dust"), {14, 14}},
-        {QStringLiteral("smoke"), {13, 13}},
-        {QStringLiteral("haze"), {12, 12}},
-        {QStringLiteral("hot"), {17, 17}},
-        {QStringLiteral("cold"), {18, 18}},
-        {QStringLiteral("blizzard"), {46, 46}},
-        {QStringLiteral("fog"), {10, 11}},
+// Code → NWS picture name by day and by night; the pictures they stand for are in brackets (the condition
+// table's numbering).
+const QHash<QString, std::pair<const char*, const char*>>& Names() {
+    static const QHash<QString, std::pair<const char*, const char*>> names = {
+        {QStringLiteral("skc"), {"skc", "nskc"}},                       // fair, clear (0, 1)
+        {QStringLiteral("few"), {"few", "nfew"}},                       // mostly sunny, clear (2, 3)
+        {QStringLiteral("sct"), {"sct", "nsct"}},                       // partly cloudy (4, 5)
+        {QStringLiteral("bkn"), {"bkn", "nbkn"}},                       // mostly cloudy (6, 7)
+        {QStringLiteral("ovc"), {"ovc", "novc"}},                       // overcast (8, 9)
+        {QStringLiteral("wind_skc"), {"wind_skc", "nwind_skc"}},        // windy (15, 16)
+        {QStringLiteral("wind_few"), {"wind_few", "nwind_few"}},        //
+        {QStringLiteral("wind_sct"), {"wind_sct", "nwind_sct"}},        //
+        {QStringLiteral("wind_bkn"), {"wind_bkn", "nwind_bkn"}},        //
+        {QStringLiteral("wind_ovc"), {"wind_ovc", "nwind_ovc"}},        //
+        {QStringLiteral("snow"), {"sn", "nsn"}},                        // snow (34, 35)
+        {QStringLiteral("rain_snow"), {"rasn", "nrasn"}},               // rain and snow (31)
+        {QStringLiteral("rain_sleet"), {"raip", "nraip"}},              // rain and sleet (30)
+        {QStringLiteral("snow_sleet"), {"ip", "nip"}},                  // sleet (29)
+        {QStringLiteral("fzra"), {"fzra", "nfzra"}},                    // freezing rain (28)
+        {QStringLiteral("rain_fzra"), {"fzrara", "fzrara"}},            //
+        {QStringLiteral("snow_fzra"), {"mix", "nmix"}},                 // freezing rain and snow (53)
+        {QStringLiteral("sleet"), {"ip", "nip"}},                       // sleet (29)
+        {QStringLiteral("rain"), {"ra", "nra"}},                        // rain (36, 37)
+        {QStringLiteral("rain_showers"), {"shra", "nshra"}},            // showers (20, 21)
+        {QStringLiteral("rain_showers_hi"), {"hi_shwrs", "hi_nshwrs"}}, //
+        {QStringLiteral("tsra"), {"tsra", "ntsra"}},                    // thunderstorms (22, 23)
+        {QStringLiteral("tsra_sct"), {"scttsra", "nscttsra"}},          // scattered thunderstorms (24, 25)
+        {QStringLiteral("tsra_hi"), {"hi_tsra", "hi_ntsra"}},           //
+        {QStringLiteral("tornado"), {"tor", "ntor"}},                   // tornado (48)
+        {QStringLiteral("hurricane"), {"hur_warn", "hur_warn"}},        // hurricane (50)
+        {QStringLiteral("tropical_storm"), {"ts_warn", "ts_warn"}},     // tropical storm (49)
+        {QStringLiteral("dust"), {"du", "ndu"}},                        // dust (14)
+        {QStringLiteral("smoke"), {"fu", "nfu"}},                       // smoke (13)
+        {QStringLiteral("haze"), {"hz", "hz"}},                         // haze (12)
+        {QStringLiteral("hot"), {"hot", "hot"}},                        // hot (17)
+        {QStringLiteral("cold"), {"cold", "ncold"}},                    // cold (18)
+        {QStringLiteral("blizzard"), {"blizzard", "nblizzard"}},        // blizzard (46)
+        {QStringLiteral("fog"), {"fg", "nfg"}},                         // fog (10, 11)
     };
-    return pictures;
+    return names;
 }
 
 struct Part {
@@ -66,15 +67,15 @@ Part ReadPart(const QString& text) {
 
 } // namespace
 
-int NwsApiIcon::PictureFor(const QString& code, bool night) {
-    const auto found = Pictures().constFind(code.toLower());
-    if (found == Pictures().constEnd())
-        return NotAvailable;
-    return night ? found->second : found->first;
+QString NwsApiIcon::NameFor(const QString& code, bool night) {
+    const auto found = Names().constFind(code.toLower());
+    if (found == Names().constEnd())
+        return {};
+    return QLatin1String(night ? found->second : found->first);
 }
 
-QString NwsApiIcon::FileName(int picture) {
-    return QStringLiteral("nwsapi-%1.png").arg(std::clamp(picture, 0, int(NotAvailable)));
+QString NwsApiIcon::FileName() const {
+    return name.isEmpty() ? QString() : name + QStringLiteral(".png");
 }
 
 NwsApiIcon NwsApiIcon::FromAddress(const QString& address) {
@@ -91,13 +92,13 @@ NwsApiIcon NwsApiIcon::FromAddress(const QString& address) {
     Part chosen = ReadPart(QUrl::fromPercentEncoding(path[icons + 3].toUtf8()));
     if (path.size() > icons + 4) {
         const Part second = ReadPart(QUrl::fromPercentEncoding(path[icons + 4].toUtf8()));
-        const bool firstKnown = PictureFor(chosen.code, icon.night) != NotAvailable;
-        const bool secondKnown = PictureFor(second.code, icon.night) != NotAvailable;
+        const bool firstKnown = !NameFor(chosen.code, icon.night).isEmpty();
+        const bool secondKnown = !NameFor(second.code, icon.night).isEmpty();
         if ((secondKnown && !firstKnown) || (secondKnown == firstKnown && second.chance > chosen.chance))
             chosen = second;
     }
     icon.code = chosen.code;
     icon.chance = chosen.chance;
-    icon.picture = PictureFor(chosen.code, icon.night);
+    icon.name = NameFor(chosen.code, icon.night);
     return icon;
 }

@@ -4,20 +4,18 @@
 #include <QString>
 
 // The API's condition icons ("…/icons/land/day/tsra_sct,30/rain,60?size=medium": time of day, then one or
-// two condition codes, each with an optional chance of precipitation) mapped to the program's own condition
-// pictures 0-54.
+// two condition codes, each with an optional chance of precipitation), named the way the NWS names its
+// condition pictures ("scttsra", "nscttsra"): the condition table maps those names to the program's own
+// pictures 0-54, and the NWS web server has a picture under each.
 struct NwsApiIcon {
     bool night = false;
     QString code; // the code shown: of two, the one with the higher chance (the first on a tie)
     int chance = 0;
-    int picture = NotAvailable;
+    QString name; // the NWS picture name; empty for a code we do not know (the window then shows "N/A")
 
-    static constexpr int NotAvailable = 54;
-
-    // A picture for every address; NotAvailable for one that names no code we know.
     static NwsApiIcon FromAddress(const QString& address);
-    // The program's picture for a code by day or by night; NotAvailable for a code we do not know.
-    static int PictureFor(const QString& code, bool night);
-    // The picture's name as the condition table knows it ("nwsapi-24.png").
-    static QString FileName(int picture);
+    // The NWS picture name of a code by day or by night; empty for a code we do not know.
+    static QString NameFor(const QString& code, bool night);
+    // "scttsra.png"; empty without a name.
+    QString FileName() const;
 };

@@ -42,7 +42,7 @@ TEST_F(NwsApiCli, EveryCommandAnswersWithTheKeysOfTheOtherServices) {
     EXPECT_EQ(current["GetTemperature"].toInt(), 52);
     EXPECT_EQ(current["GetWindSpeed"].toString(), "15.0");
     EXPECT_EQ(current["GetObservationTime"].toString(), "Last Updated on Feb 23 2024, 12:52 pm EST");
-    EXPECT_EQ(current["CurrentIconName"].toString(), "nwsapi-2.png");
+    EXPECT_EQ(current["CurrentIconName"].toString(), "few.png");
     EXPECT_EQ(current["GetMoonPhase"].toString(), "Waxing Gibbous");
 
     const QJsonObject forecast = Run(now + QStringList{"forecast"});
@@ -143,7 +143,7 @@ TEST_F(NwsApiCli, PublishedDocumentsPrintTheValuesTheyHold) {
     EXPECT_EQ(current["GetWindText"].toString(), "Wind Not Available");
     EXPECT_EQ(current["GetConditions"].toString(), "Clear");
     EXPECT_EQ(current["GetObservationTime"].toString(), "Last Updated on Feb 23 2024, 12:53 pm CST");
-    EXPECT_EQ(current["CurrentIconName"].toString(), "nwsapi-0.png");
+    EXPECT_EQ(current["CurrentIconName"].toString(), "skc.png");
 
     const QJsonObject forecast = Run(at + QStringList{"forecast"});
     const QJsonArray items = forecast["items"].toArray();
@@ -153,7 +153,7 @@ TEST_F(NwsApiCli, PublishedDocumentsPrintTheValuesTheyHold) {
     EXPECT_EQ(items[0].toObject()["Precip"].toString(), "Precip. :0%");
     EXPECT_EQ(items[1].toObject()["Low"].toInt(), 44);
     EXPECT_EQ(items[10].toObject()["Name"].toString(), "Wednesday");
-    EXPECT_EQ(items[10].toObject()["IconName"].toString(), "nwsapi-24.png"); // tsra_sct,30/tsra_sct,50
+    EXPECT_EQ(items[10].toObject()["IconName"].toString(), "scttsra.png"); // tsra_sct,30/tsra_sct,50
     EXPECT_EQ(forecast["GetForecastTime"].toString(), "2024-02-23T18:40:54+00:00");
 
     EXPECT_TRUE(Run(at + QStringList{"alerts"})["Alerts"].isNull());
@@ -164,7 +164,7 @@ TEST_F(NwsApiCli, PublishedDocumentsPrintTheValuesTheyHold) {
     EXPECT_EQ(florida["GetApparentTemp"].toInt(), 74); // its heat index
     EXPECT_EQ(florida["GetWindSpeed"].toString(), "4.7");
     EXPECT_EQ(florida["GetConditions"].toString(), "Mostly Cloudy");
-    EXPECT_EQ(florida["CurrentIconName"].toString(), "nwsapi-7.png");
+    EXPECT_EQ(florida["CurrentIconName"].toString(), "nbkn.png");
 
     ini.WriteString("Service0", "Latitude", "45.0");
     ini.WriteString("Service0", "Longitude", "-123.0");

@@ -56,7 +56,7 @@ TEST_F(NwsApiCurrent, PointThenStationThenTheNewestObservationWithATemperature) 
     EXPECT_EQ(r.observed, "Last Updated on Feb 23 2024, 12:52 pm EST");
     EXPECT_EQ(r.location, "Washington, DC - KDCA");
     EXPECT_EQ(r.conditions, "A Few Clouds");
-    EXPECT_EQ(r.iconName, "nwsapi-2.png");
+    EXPECT_EQ(r.iconName, "few.png");
     EXPECT_EQ(r.direction, 320);
     EXPECT_EQ(r.windText, "Wind Northwest at 15.0 MPH (13 KT) Gusting to 24.2 MPH (21 KT)");
     EXPECT_EQ(r.dewPoint, "21.0 F (-6.1 C)");
@@ -111,7 +111,7 @@ TEST_F(NwsApiCurrent, NullsAndUnknownUnitsGiveNoValueNeverAWrongOne) {
     EXPECT_EQ(r.precipitation, "0.00");
     EXPECT_EQ(r.direction, 0);
     EXPECT_EQ(r.conditions, "");
-    EXPECT_EQ(r.iconName, "nwsapi-54.png"); // no icon: "not available"
+    EXPECT_EQ(r.iconName, ""); // no icon: the window shows "not available"
 }
 
 TEST_F(NwsApiCurrent, AStaleObservationShowsItsAge) {

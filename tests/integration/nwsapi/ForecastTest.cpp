@@ -42,11 +42,11 @@ TEST_F(NwsApiForecastTest, PointGridForecastIn12HourPeriods) {
     EXPECT_EQ(p[1].high, 0);
     EXPECT_EQ(p[1].low, 33);
     EXPECT_EQ(p[3].name, "Saturday Night");
-    EXPECT_EQ(p[3].icon, "nwsapi-21.png"); // night/bkn/rain_showers,20: the showers
-    EXPECT_EQ(p[4].icon, "nwsapi-36.png"); // day/tsra_sct,30/rain,60: the rain, with the higher chance
+    EXPECT_EQ(p[3].icon, "nshra.png"); // night/bkn/rain_showers,20: the showers
+    EXPECT_EQ(p[4].icon, "ra.png");    // day/tsra_sct,30/rain,60: the rain, with the higher chance
     EXPECT_EQ(p[4].precip, "Precip. :60%");
-    EXPECT_EQ(p[6].icon, "nwsapi-20.png"); // day/rain_showers,20/bkn
-    EXPECT_EQ(p[9].icon, "nwsapi-23.png"); // night/tsra,40/tsra,30
+    EXPECT_EQ(p[6].icon, "shra.png");  // day/rain_showers,20/bkn
+    EXPECT_EQ(p[9].icon, "ntsra.png"); // night/tsra,40/tsra,30
     const TForecastItem* first = service->Forecasts()->Items(0);
     EXPECT_EQ(first->Summary, "Sunny");
     EXPECT_TRUE(first->Detail.startsWith("This Afternoon: Sunny, with a high near 52."))

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/DataMod.h"
 #include "services/nwsapi/NwsApiIcons.h"
 #include "services/nwsapi/NwsApiProblem.h"
 #include "services/nwsapi/NwsApiValues.h"
@@ -9,6 +10,7 @@
 #include <QTimeZone>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace nwsapi;
 
@@ -92,32 +94,33 @@ TEST(NwsApiValues, RoundingIsHalfToEven) {
     EXPECT_EQ(FahrenheitToScale(72, false), 72);
 }
 
-TEST(NwsApiIcons, CodesMapToTheProgramsPicturesByDayAndNight) {
+TEST(NwsApiIcons, AddressesGiveTheCodeShownAndItsNwsPictureName) {
     struct Case {
         const char* address;
         bool night;
         const char* code;
-        int chance, picture;
+        int chance;
+        const char* name;
     };
     const Case cases[] = {
-        {"https://api.weather.gov/icons/land/day/few?size=medium", false, "few", 0, 2},
-        {"https://api.weather.gov/icons/land/night/skc?size=medium", true, "skc", 0, 1},
+        {"https://api.weather.gov/icons/land/day/few?size=medium", false, "few", 0, "few"},
+        {"https://api.weather.gov/icons/land/night/skc?size=medium", true, "skc", 0, "nskc"},
         {"https://api.weather.gov/icons/land/day/tsra_sct,30/tsra_sct,50?size=medium", false, "tsra_sct", 50,
-         24},
-        {"https://api.weather.gov/icons/land/night/tsra,40/tsra,30?size=medium", true, "tsra", 40, 23},
+         "scttsra"},
+        {"https://api.weather.gov/icons/land/night/tsra,40/tsra,30?size=medium", true, "tsra", 40, "ntsra"},
         {"https://api.weather.gov/icons/land/night/bkn/rain_showers,20?size=medium", true, "rain_showers", 20,
-         21},
-        {"https://api.weather.gov/icons/land/day/rain_showers,20/bkn", false, "rain_showers", 20, 20},
-        {"https://api.weather.gov/icons/land/day/tsra_hi,20?size=small", false, "tsra_hi", 20, 24},
-        {"https://api.weather.gov/icons/land/day/snow_fzra", false, "snow_fzra", 0, 53},
-        {"https://api.weather.gov/icons/land/night/fog", true, "fog", 0, 11},
-        {"https://api.weather.gov/icons/land/day/blizzard,100", false, "blizzard", 100, 46},
-        {"https://api.weather.gov/icons/land/day/volcano,90/rain,10", false, "rain", 10, 36}, // the known one
-        {"https://api.weather.gov/icons/land/day/volcano", false, "volcano", 0, NwsApiIcon::NotAvailable},
-        {"https://api.weather.gov/icons/land/dusk/skc", false, "", 0, NwsApiIcon::NotAvailable},
-        {"https://api.weather.gov/icons/land/day", false, "", 0, NwsApiIcon::NotAvailable},
-        {"", false, "", 0, NwsApiIcon::NotAvailable},
-        {"not an address at all", false, "", 0, NwsApiIcon::NotAvailable},
+         "nshra"},
+        {"https://api.weather.gov/icons/land/day/rain_showers,20/bkn", false, "rain_showers", 20, "shra"},
+        {"https://api.weather.gov/icons/land/day/tsra_hi,20?size=small", false, "tsra_hi", 20, "hi_tsra"},
+        {"https://api.weather.gov/icons/land/day/TSRA_SCT,30", false, "tsra_sct", 30, "scttsra"},
+        {"https://api.weather.gov/icons/land/day/volcano,90/rain,10", false, "rain", 10,
+         "ra"}, // the known one
+        {"https://api.weather.gov/icons/land/day/volcano", false, "volcano", 0, ""},
+        {"https://api.weather.gov/icons/land/dusk/skc", false, "", 0, ""},
+        {"https://api.weather.gov/icons/land/day", false, "", 0, ""},
+        {"https://api.weather.gov/icons/land/day/rain,lots", false, "rain", 0, "ra"},
+        {"", false, "", 0, ""},
+        {"not an address at all", false, "", 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
@@ -125,9 +128,59 @@ TEST(NwsApiIcons, CodesMapToTheProgramsPicturesByDayAndNight) {
         EXPECT_EQ(icon.night, c.night);
         EXPECT_EQ(icon.code, c.code);
         EXPECT_EQ(icon.chance, c.chance);
-        EXPECT_EQ(icon.picture, c.picture);
+        EXPECT_EQ(icon.name, c.name);
+        EXPECT_EQ(icon.FileName(), QString(c.name).isEmpty() ? QString() : QString(c.name) + ".png");
     }
-    EXPECT_EQ(NwsApiIcon::FileName(24), "nwsapi-24.png");
+}
+
+// The window finds the picture through the condition table (the live service counts as the NWS there): every
+// code of the API, by day and by night, reaches the program's picture for it.
+TEST(NwsApiIcons, EveryCodeReachesTheProgramsPictureByDayAndNight) {
+    TData data;
+    ASSERT_TRUE(data.SelectService(0));
+    const QList<std::tuple<const char*, int, int>> pictures = {
+        {"skc", 0, 1},
+        {"few", 2, 3},
+        {"sct", 4, 5},
+        {"bkn", 6, 7},
+        {"ovc", 8, 9},
+        {"wind_skc", 15, 16},
+        {"wind_few", 15, 16},
+        {"wind_sct", 15, 16},
+        {"wind_bkn", 15, 16},
+        {"wind_ovc", 15, 16},
+        {"snow", 34, 35},
+        {"rain_snow", 31, 31},
+        {"rain_sleet", 30, 30},
+        {"snow_sleet", 29, 29},
+        {"fzra", 28, 28},
+        {"rain_fzra", 28, 28},
+        {"snow_fzra", 53, 53},
+        {"sleet", 29, 29},
+        {"rain", 36, 37},
+        {"rain_showers", 20, 21},
+        {"rain_showers_hi", 20, 21},
+        {"tsra", 22, 23},
+        {"tsra_sct", 24, 25},
+        {"tsra_hi", 24, 25},
+        {"tornado", 48, 48},
+        {"hurricane", 50, 50},
+        {"tropical_storm", 49, 49},
+        {"dust", 14, 14},
+        {"smoke", 13, 13},
+        {"haze", 12, 12},
+        {"hot", 17, 17},
+        {"cold", 18, 18},
+        {"blizzard", 46, 46},
+        {"fog", 10, 11},
+    };
+    for (const auto& [code, day, night] : pictures) {
+        EXPECT_EQ(data.ConditionIconFile(NwsApiIcon::NameFor(code, false)), QString::number(day) + ".PNG")
+            << code;
+        EXPECT_EQ(data.ConditionIconFile(NwsApiIcon::NameFor(code, true)), QString::number(night) + ".PNG")
+            << code;
+    }
+    EXPECT_EQ(data.ConditionIconFile(NwsApiIcon::NameFor("volcano", false)), "54.PNG");
 }
 
 TEST(NwsApiProblem, TitleAndDetailMakeTheText) {
