@@ -64,7 +64,7 @@ int main(int argc, char* argv[]) {
         window = &form;
         form.SetSplash(splash);
         QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
-                         [&form](QSessionManager&) { form.ClosingFlag = true; });
+                         [&form](QSessionManager&) { form.MarkClosing(); });
         QObject::connect(&form, &TWxForm::Closed, &app, &QApplication::quit, Qt::QueuedConnection);
         form.AfterConstruction();
         if (endRequested)

@@ -2,6 +2,7 @@
 #include "data/DataMod.h"
 
 #include "data/DataPacket.h"
+#include "platform/Logging.h"
 #include "platform/Paths.h"
 
 #include <QFile>
@@ -118,8 +119,10 @@ void TData::LoadOverrides() {
         QString error;
         if (DataPacket::LoadTableFile(*table, path, &error))
             notes_ << QStringLiteral("%1: %2 rows loaded").arg(path).arg(table->TotalCount());
-        else
+        else {
             notes_ << error;
+            qCWarning(lcData) << "Reference table override ignored:" << error;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/IniFile.h"
 
+#include "platform/Logging.h"
 #include "platform/TextCodec.h"
 
 #include <QDir>
@@ -248,13 +249,14 @@ bool IniFile::UpdateFile() {
     }
     QDir().mkpath(QFileInfo(fileName_).absolutePath());
     QSaveFile file(fileName_);
-    if (!file.open(QIODevice::WriteOnly)) {
-        lastError_ = file.errorString();
-        return false;
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        file.write(Text());
+        written = file.commit();
     }
-    file.write(Text());
-    if (!file.commit()) {
+    if (!written) {
         lastError_ = file.errorString();
+        qCWarning(lcData) << "The configuration could not be written to" << fileName_ << ":" << lastError_;
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 #include "platform/Clock.h"
 
 #include <QRegularExpression>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -12,8 +13,8 @@ QDateTime Now() {
     return fixedNow.isValid() ? fixedNow : QDateTime::currentDateTime();
 }
 
-void SetNow(const QDateTime& fixed) {
-    fixedNow = fixed;
+QDateTime SetNow(const QDateTime& fixed) {
+    return std::exchange(fixedNow, fixed);
 }
 
 QDateTime ParseClockSetting(const QString& text) {

@@ -7,8 +7,9 @@
 namespace platform {
 
 // The one source of "now". Tests fix it to chosen instants; an invalid value returns to the system clock.
+// SetNow returns the instant fixed before (invalid when the system clock was running).
 QDateTime Now();
-void SetNow(const QDateTime& fixed);
+QDateTime SetNow(const QDateTime& fixed);
 
 // "YYYY-MM-DDTHH:MM:SS", optionally followed by "Z" or "±HH:MM" (local time without either): the instant a
 // command line sets the clock to. Invalid for any other text.

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -19,8 +20,8 @@ int ShellOpen(const QString& target) {
     return QDesktopServices::openUrl(url) ? 42 : 2;
 }
 
-void SetShellOpenHandler(ShellOpenHandler handler) {
-    openHandler = std::move(handler);
+ShellOpenHandler SetShellOpenHandler(ShellOpenHandler handler) {
+    return std::exchange(openHandler, std::move(handler));
 }
 
 } // namespace platform

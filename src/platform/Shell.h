@@ -10,8 +10,9 @@ namespace platform {
 // the result is above 32 on success.
 int ShellOpen(const QString& target);
 
-// Tests record what would have been opened; an empty handler restores the desktop.
+// Tests record what would have been opened; an empty handler restores the desktop. Returns the handler
+// installed before.
 using ShellOpenHandler = std::function<int(const QString& target)>;
-void SetShellOpenHandler(ShellOpenHandler handler);
+ShellOpenHandler SetShellOpenHandler(ShellOpenHandler handler);
 
 } // namespace platform

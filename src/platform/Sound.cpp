@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <canberra.h>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -86,8 +87,8 @@ void StopSounds() {
         ca_context_cancel(c, soundId);
 }
 
-void SetSoundHandler(SoundHandler handler) {
-    soundHandler = std::move(handler);
+SoundHandler SetSoundHandler(SoundHandler handler) {
+    return std::exchange(soundHandler, std::move(handler));
 }
 
 } // namespace platform

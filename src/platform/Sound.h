@@ -24,8 +24,9 @@ QString SoundEventForAlias(const QString& alias);
 // The sound theme's file for a system sound alias, or empty when the theme has none.
 QString SoundThemeFile(const QString& alias);
 
-// Tests record requests instead of hearing them; an empty handler restores playback.
+// Tests record requests instead of hearing them; an empty handler restores playback. Returns the handler
+// installed before.
 using SoundHandler = std::function<void(const SoundRequest&)>;
-void SetSoundHandler(SoundHandler handler);
+SoundHandler SetSoundHandler(SoundHandler handler);
 
 } // namespace platform

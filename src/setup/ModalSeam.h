@@ -13,5 +13,6 @@ using ModalHook = std::function<int(QDialog& dialog)>;
 // The hook in force before, so a test can put it back.
 ModalHook SetModalHook(ModalHook hook);
 
-// The dialog's result: from the hook when one is installed, else from exec().
+// The dialog's result: from the hook when one is installed, else from exec(), which runs the event loop until
+// the dialog closes.
 int ExecModal(QDialog& dialog);

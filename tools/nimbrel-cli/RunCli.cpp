@@ -49,21 +49,22 @@ private:
     platform::MessageHandler previous_;
 };
 
-// Sets the program's clock for one command (when a time was given) and gives it back afterwards.
+// Sets the program's clock for one command (when a time was given) and puts back what it was afterwards.
 class ClockSetting {
 public:
     explicit ClockSetting(const QDateTime& now)
         : set_(now.isValid()) {
         if (set_)
-            platform::SetNow(now);
+            previous_ = platform::SetNow(now);
     }
     ~ClockSetting() {
         if (set_)
-            platform::SetNow(QDateTime());
+            platform::SetNow(previous_);
     }
 
 private:
     bool set_;
+    QDateTime previous_;
 };
 
 int Usage(QTextStream& err, const QString& text) {

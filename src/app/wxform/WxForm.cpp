@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/wxform/WxForm.h"
+#include "app/wxform/WxFormTimes.h"
 
-#include "app/wxform/ForecastBalloon.h"
-#include "app/wxform/RefreshTimer.h"
 #include "app/SplashScreen.h"
 #include "app/Startup.h"
 #include "app/UiSnapshot.h"
+#include "app/wxform/ForecastBalloon.h"
+#include "app/wxform/RefreshTimer.h"
 #include "art/ImageLists.h"
 #include "art/TrayArt.h"
 #include "controls/Colors.h"
@@ -88,13 +89,13 @@ TWxForm::TWxForm(QWidget* parent)
         timer->OnTimer = [this, handler] { Guarded([this, handler] { (this->*handler)(); }); };
         return timer;
     };
-    CurrentTimer = makeTimer("CurrentTimer", 300000, &TWxForm::UpdateCurrent);
-    ForecastTimer = makeTimer("ForecastTimer", 900000, &TWxForm::UpdateForecast);
-    AlertTimer = makeTimer("AlertTimer", 120000, &TWxForm::UpdateAlerts);
-    InsetTimer = makeTimer("InsetTimer", 300000, &TWxForm::CheckInset);
+    CurrentTimer = makeTimer("CurrentTimer", wxform::FirstCurrentIntervalMs, &TWxForm::UpdateCurrent);
+    ForecastTimer = makeTimer("ForecastTimer", wxform::FirstForecastIntervalMs, &TWxForm::UpdateForecast);
+    AlertTimer = makeTimer("AlertTimer", wxform::AlertIntervalMs, &TWxForm::UpdateAlerts);
+    InsetTimer = makeTimer("InsetTimer", wxform::InsetCheckIntervalMs, &TWxForm::CheckInset);
     DurationTimer = new QTimer(this);
     DurationTimer->setObjectName(QStringLiteral("DurationTimer"));
-    DurationTimer->setInterval(30000);
+    DurationTimer->setInterval(wxform::AnnouncementMs);
     connect(DurationTimer, &QTimer::timeout, this,
             [this] { Guarded([this] { DoDurationTimer(DurationTimer); }); });
 
@@ -148,7 +149,7 @@ void TWxForm::BuildBalloonHints() {
     BalloonHints = new TBalloonHints(this);
     BalloonHints->setObjectName(QStringLiteral("BalloonHints"));
     BalloonHints->SetAlphaBlend(true);
-    BalloonHints->SetAlphaValue(220);
+    BalloonHints->SetAlphaValue(wxform::HintAlpha);
     BalloonHints->SetColor(SysColor::InfoBk());
     BalloonHints->SetIcon(ikInformation);
     BalloonHints->SetHeader(QStringLiteral("Click here to. . ."));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/wxform/WxFormTimes.h"
 #include "controls/Picture.h"
 #include "services/core/WorkEvents.h"
 
@@ -46,6 +47,30 @@ class TrayIcon;
 class WindowRecord;
 } // namespace platform
 
+// The main window's state: flags that keep handlers from re-entering and what it remembers between refreshes.
+struct TWxFormState {
+    // The program is ending: no minimize prompt, no more downloads of the window's own, the close goes
+    // through.
+    bool ClosingFlag = false;
+    // A download announcing more bytes than this shows the progress dialog (lowered while setup is open).
+    qint64 ProgressThreshold = wxform::NormalProgressThreshold;
+    QDateTime LastUpdateCheck;
+    // The advisories announced so far ("event,expiry,geocode city"), in memory only.
+    QStringList AdvisoryHistory;
+    QString Headline; // of the advisory shown last
+    bool MenuOpen = false;
+    bool AlRestore = false;
+    bool AlSwitch = true;
+    bool AlSound = false;
+    bool AlSoundAny = false;
+    bool AlAnimate = false;
+    bool CurrentSoundOn = true;
+    bool ForecastSoundOn = false;
+    bool ServiceIcons = false;
+    QString UpdateBaseURL;
+    int AnimationCycles = 0;
+};
+
 // The main window and conductor of the program: it owns the configuration, the one active weather service and
 // the tray icon, drives the refreshes from its timers, shows their results on its pages and decides when the
 // program really ends. Its parts live in this folder, one file per concern, each named WxForm + the concern:
@@ -55,7 +80,7 @@ class WindowRecord;
 // WxFormConditionPictures), the forecast (WxFormForecastArea, WxFormForecastView), the advisories
 // (WxFormAdvisoryPage, WxFormAdvisoryView, WxFormAdvisoryNotice), first run (WxFormFirstRun), setup
 // (WxFormSetup), help, About and the history window (WxFormHelp, WxFormWebLinks) and closing (WxFormClosing).
-class TWxForm : public QWidget {
+class TWxForm : public QWidget, private TWxFormState {
     Q_OBJECT
 public:
     explicit TWxForm(QWidget* parent = nullptr);
@@ -79,29 +104,12 @@ public:
         std::function<TCustomWxService*(const QString& kind, QObject* owner, int number, IniFile* ini)>;
     static ServiceClassHook SetServiceClassHook(ServiceClassHook hook);
 
-    // ---- State
-    // The program is ending: no minimize prompt, no more downloads of the window's own, the close goes
-    // through.
-    bool ClosingFlag = false;
-    // A download announcing more bytes than this shows the progress dialog (lowered while setup is open).
-    qint64 ProgressThreshold = 430080;
-    QDateTime LastUpdateCheck;
-    // The advisories announced so far ("event,expiry,geocode city"), in memory only.
-    QStringList AdvisoryHistory;
-    QString Headline; // of the advisory shown last
-    bool MenuOpen = false;
-    bool AlRestore = false;
-    bool AlSwitch = true;
-    bool AlSound = false;
-    bool AlSoundAny = false;
-    bool AlAnimate = false;
-    bool CurrentSoundOn = true;
-    bool ForecastSoundOn = false;
-    bool ServiceIcons = false;
-    QString UpdateBaseURL;
-    int AnimationCycles = 0;
     // How long the pointer must rest on the tray icon before its notice shows.
     int TrayHoverDelay = 500;
+    // The window's state flags, read-only from outside.
+    const TWxFormState& State() const { return *this; }
+    // The desktop session is ending: the close that follows goes through without the minimize question.
+    void MarkClosing() { ClosingFlag = true; }
     // Whether the window is the active one (between activation and deactivation).
     bool Active() const { return active_; }
     // True when the window is neither hidden to the tray nor minimized.

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Announcing advisories: the history of what was announced, recognising new ones, and the announcement
 // itself (balloon, restored window, page switch, sound, tray animation) until DurationTimer ends it.
-#include "app/wxform/DateTexts.h"
 #include "app/WaitProcessing.h"
+#include "app/wxform/DateTexts.h"
 #include "app/wxform/WxForm.h"
+#include "app/wxform/WxFormTimes.h"
 
 #include "art/TrayArt.h"
 #include "controls/StripedList.h"
@@ -102,7 +103,7 @@ void TWxForm::NotifyAdvisories() {
                 ShowApplication();
             else if (Ini->ReadBool(QStringLiteral("Options"), QStringLiteral("Notify"), true))
                 ShowTrayBalloon(QStringLiteral("Nimbrel - Advisory"), QStringLiteral("   ") + Headline,
-                                int(platform::TrayBalloonIcon::Warning), 10000);
+                                int(platform::TrayBalloonIcon::Warning), wxform::WarningBalloonMs);
         }
         if (AlSwitch) {
             DurationTimer->start();

@@ -33,8 +33,7 @@ void TWxForm::ClearAdvisory() {
 
 void TWxForm::ShowAlerts() {
     ClearAdvisory();
-    QPointer<TCustomWxService> service = service_;
-    TAlerts* alerts = service ? service->Alerts() : nullptr;
+    TAlerts* alerts = service_ ? service_->Alerts() : nullptr;
     // The page must be there before an announcement switches to it.
     clPageControl1->SetTabVisible(1, alerts != nullptr);
     TabHideShow();
@@ -81,8 +80,7 @@ void TWxForm::ShowAdvisory(const QString& headline, const QString& description, 
 }
 
 void TWxForm::clbAdvisoriesClick() {
-    QPointer<TCustomWxService> service = service_;
-    TAlerts* alerts = service ? service->Alerts() : nullptr;
+    TAlerts* alerts = service_ ? service_->Alerts() : nullptr;
     if (clbAdvisories->count() == 0 || !alerts || alerts->Count() == 0 || !clbAdvisories->currentItem())
         return;
     const int i = clbAdvisories->currentItem()->data(Qt::UserRole).toInt();

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Closing: the minimize question, the end of the session and the clean-up at destruction.
-#include "app/wxform/RefreshTimer.h"
 #include "app/Startup.h"
 #include "app/UiSnapshot.h"
+#include "app/wxform/RefreshTimer.h"
 #include "app/wxform/WxForm.h"
+#include "app/wxform/WxFormTimes.h"
 #include "data/IniFile.h"
 #include "imagery/widgets/GifObject.h"
 #include "notices/MsgDialog.h"
@@ -16,13 +17,13 @@
 
 bool TWxForm::FormCloseQuery() {
     if (!ClosingFlag && ApplicationVisible()) {
-        MsgAutoCloseInterval = 8000;
+        MsgAutoCloseInterval = wxform::MinimizeQuestionMs;
         const int answer = ShowMsgDetail(
             this, QStringLiteral("While minimized, this program uses few System resources."),
             QStringLiteral("It will still provide Condition and Alert Information. Would you like to "
                            "minimize it?"),
             QStringLiteral("Skelder Interface"), QStringLiteral("Yes"), QStringLiteral("No"), 32);
-        MsgAutoCloseInterval = 30000;
+        MsgAutoCloseInterval = wxform::DialogAutoCloseMs;
         ClosingFlag = answer == 2;
         if (!ClosingFlag)
             HideApplication();

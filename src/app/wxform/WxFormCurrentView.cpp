@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the current conditions: values, gauges, the condition picture, the moon and the units.
+#include "app/wxform/ServiceWatch.h"
 #include "app/wxform/WxForm.h"
 
 #include "controls/Gauges.h"
@@ -33,8 +34,8 @@ QString Degrees(int value) {
 } // namespace
 
 void TWxForm::ShowCurrent() {
-    QPointer<TCustomWxService> service = service_;
-    if (!service)
+    const ServiceWatch service(*this);
+    if (!service.Same())
         return;
     glService->SetCaption(QStringLiteral("From ") + service->GetTitle());
     glLocation->SetCaption(QStringLiteral("For ") + service->GetLocationName());
@@ -47,7 +48,7 @@ void TWxForm::ShowCurrent() {
         } else if (!service->CurrentIconURL.isEmpty()) {
             QImage picture;
             service->GetGraphic(service->CurrentIconURL, service->CurrentIconName, picture);
-            if (!service)
+            if (!service.Same())
                 return;
             CurrentPic->SetPicture(TPicture::FromImage(picture));
             holder = service->GetCurrentIcon();
@@ -134,26 +135,25 @@ void TWxForm::ShowMoonPhase() {
     glMoonPhase->SetCaption(text);
 }
 
-// SetScale saves and refreshes through the service's change event as well.
+// SetScale and SetSpeed save and refresh through the service's change event as well, which waits on the
+// network.
 void TWxForm::ScaleClick() {
-    QPointer<TCustomWxService> service = service_;
-    if (!service)
+    const ServiceWatch service(*this);
+    if (!service.Same())
         return;
-    if (service->GetScale() != 0) {
-        service->SetScale(0);
-        Scale->SetCaption(QStringLiteral("Fahrenheit"));
-    } else {
-        service->SetScale(1);
-        Scale->SetCaption(QStringLiteral("Celsius"));
-    }
+    const bool celsius = service->GetScale() == 0;
+    service->SetScale(celsius ? 1 : 0);
+    Scale->SetCaption(celsius ? QStringLiteral("Celsius") : QStringLiteral("Fahrenheit"));
     UpdateCurrent();
 }
 
 void TWxForm::glWindSpeedClick() {
-    QPointer<TCustomWxService> service = service_;
-    if (!service)
+    const ServiceWatch service(*this);
+    if (!service.Same())
         return;
     service->SetSpeed(service->GetSpeed() != 0 ? 0 : 1);
+    if (!service.Same())
+        return;
     Scale->SetCaption(service->GetScale() == 1 ? QStringLiteral("Celsius") : QStringLiteral("Fahrenheit"));
     UpdateCurrent();
 }

@@ -2,6 +2,7 @@
 // Painting the forecast: the day panels, the inset's worded forecast and the inset's tab.
 #include "app/wxform/DateTexts.h"
 #include "app/wxform/DayControl.h"
+#include "app/wxform/ServiceWatch.h"
 #include "app/wxform/WxForm.h"
 
 #include "controls/Colors.h"
@@ -30,8 +31,8 @@ QString Degrees(int value) {
 } // namespace
 
 void TWxForm::ShowForecast() {
-    QPointer<TCustomWxService> service = service_;
-    TForecasts* forecasts = service ? service->Forecasts() : nullptr;
+    const ServiceWatch service(*this);
+    TForecasts* forecasts = service.Same() ? service->Forecasts() : nullptr;
     if (forecasts && forecasts->Count() > 0) {
         const int first = forecasts->Items(0)->Detail.isEmpty() ? 1 : 0;
         QString text = forecasts->Items(first) ? forecasts->Items(first)->Detail : QString();
@@ -44,10 +45,10 @@ void TWxForm::ShowForecast() {
 
         const int count = forecasts->Count();
         LoadIconLibrary();
-        for (int n = 0; n < count && service; ++n)
+        for (int n = 0; n < count && service.Same(); ++n)
             FillDayControl(GetDayControl(n), n);
         FreeIconLibrary();
-        if (!service)
+        if (!service.Same())
             return;
         if (service->GetName() != QLatin1String("Acu") && ForecastSoundOn && !DurationTimer->isActive())
             platform::PlaySoundFile(ProgramPath() + QStringLiteral("Sound/Connect.wav"));
@@ -82,8 +83,8 @@ TDayControl* TWxForm::GetDayControl(int n) {
 }
 
 void TWxForm::FillDayControl(TDayControl* panel, int n) {
-    QPointer<TCustomWxService> service = service_;
-    if (!panel || !service || n >= service->Forecasts()->Count())
+    const ServiceWatch service(*this);
+    if (!panel || !service.Same() || n >= service->Forecasts()->Count())
         return;
     const TForecastItem* item = service->Forecasts()->Items(n);
     panel->SetClientColor(nForecasts->Color());
@@ -94,7 +95,7 @@ void TWxForm::FillDayControl(TDayControl* panel, int n) {
         const QString base = item->IconBase;
         const QString name = item->IconName;
         service->GetGraphic(base, name, picture);
-        if (!service)
+        if (!service.Same())
             return;
         panel->Image()->SetPicture(TPicture::FromImage(picture));
         item = service->Forecasts()->Items(n);

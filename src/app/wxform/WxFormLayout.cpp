@@ -2,6 +2,7 @@
 // The window's frame: header, page control, status bar, utility strip and the tray with its menu.
 #include "app/wxform/FormParts.h"
 #include "app/wxform/WxForm.h"
+#include "app/wxform/WxFormTimes.h"
 
 #include "art/Buttons.h"
 #include "art/Glyphs.h"
@@ -201,7 +202,7 @@ void TWxForm::BuildTray() {
 
     TrayAnimationTimer = new QTimer(this);
     TrayAnimationTimer->setObjectName(QStringLiteral("TrayAnimationTimer"));
-    TrayAnimationTimer->setInterval(192);
+    TrayAnimationTimer->setInterval(wxform::TrayAnimationStepMs);
     connect(TrayAnimationTimer, &QTimer::timeout, this,
             [this] { TrayIconAnimate((trayFrame_ + 1) % art::TrayFrameCount); });
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Switching between the Current, Advisory and Imagery pages, and the utility strip under the tabs.
-#include "app/wxform/DateTexts.h"
 #include "app/WaitProcessing.h"
+#include "app/wxform/DateTexts.h"
+#include "app/wxform/ServiceWatch.h"
 #include "app/wxform/WxForm.h"
 
 #include "controls/GradientLabel.h"
@@ -34,12 +35,12 @@ void TWxForm::clPageControl1Changing(int, bool&) {
 
 void TWxForm::clPageControl1Change() {
     currentPage_ = clPageControl1->ActivePageIndex();
-    QPointer<TCustomWxService> service = service_;
+    const ServiceWatch service(*this);
     switch (currentPage_) {
     case PageCurrent:
         glForecastTime->show();
         glTitle->SetCaption(QStringLiteral("Current Conditions"));
-        if (service) {
+        if (service.Same()) {
             glCurrentTime->SetCaption(service->GetObservationTime());
             const QDateTime updated = ParseSchemaDateTime(service->GetForecastTime());
             if (updated.isValid())
@@ -48,7 +49,7 @@ void TWxForm::clPageControl1Change() {
         }
         break;
     case PageAdvisory:
-        if (!service || !service->Alerts()) {
+        if (!service.Same() || !service->Alerts()) {
             clPageControl1->SetTabVisible(PageAdvisory, false);
             TabHideShow();
             break;
@@ -56,7 +57,7 @@ void TWxForm::clPageControl1Change() {
         glForecastTime->hide();
         glTitle->SetCaption(QStringLiteral("Advisories"));
         WaitProcessing(1);
-        if (service && service->Alerts() &&
+        if (service.Same() && service->Alerts() &&
             service->Alerts()->LastUpdate.msecsTo(platform::Now()) > StaleAlertsMs)
             UpdateAlerts();
         break;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Progress of downloads, connection failures and the application's error dialog.
 #include "app/wxform/WxForm.h"
+#include "app/wxform/WxFormTimes.h"
 
 #include "art/NamedPictures.h"
 #include "data/IniFile.h"
@@ -60,7 +61,7 @@ void TWxForm::ConnectFailure(const QString& caption, const QString& message) {
     if (!ApplicationVisible() && notify && !SetupOpen()) {
         ShowTrayBalloon(QStringLiteral("Nimbrel - ") + caption,
                         QStringLiteral("Could not connect to Server."),
-                        int(platform::TrayBalloonIcon::Warning), 10000);
+                        int(platform::TrayBalloonIcon::Warning), wxform::WarningBalloonMs);
         return;
     }
     if (failureDialogOpen_)

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The refresh cycle: what the timers start, the forecast timer's aim, the connection light and the busy
 // indicator.
-#include "app/wxform/FlagScope.h"
-#include "app/wxform/RefreshTimer.h"
 #include "app/SplashScreen.h"
 #include "app/WaitProcessing.h"
+#include "app/wxform/FlagScope.h"
+#include "app/wxform/RefreshTimer.h"
+#include "app/wxform/ServiceWatch.h"
 #include "app/wxform/WxForm.h"
+#include "app/wxform/WxFormTimes.h"
 
 #include "art/Glyphs.h"
 #include "controls/GradientLabel.h"
@@ -52,11 +54,11 @@ void TWxForm::BusyOff() {
 }
 
 bool TWxForm::ShowConnection() {
-    QPointer<TCustomWxService> service = service_;
-    if (!service)
+    const ServiceWatch service(*this);
+    if (!service.Same())
         return false;
     const bool connected = service->CheckConnection();
-    if (!service)
+    if (!service.Same())
         return false;
     iConnected->SetPicture(glyphImages_.Item(connected ? art::GlyphConnected : art::GlyphDisconnected));
     iConnected->SetFontColor(connected ? QColor(0, 0x80, 0) : QColor(0xFF, 0, 0));
@@ -85,18 +87,17 @@ template <class Refresh> void TWxForm::RunRefresh(RefreshState& state, Refresh&&
 void TWxForm::UpdateCurrent() {
     RunRefresh(current_, [this]() -> QPointer<TCustomWxService> {
         BusyScope busy(this);
-        QPointer<TCustomWxService> service = service_;
-        if (service && ShowConnection() && service)
+        const ServiceWatch service(*this);
+        if (service.Same() && ShowConnection() && service.Same())
             service->RefreshCurrent();
-        return service;
+        return service.get();
     });
 }
 
 void TWxForm::CloseSplash() {
     if (!splash_)
         return;
-    while (splash_ && splash_->isVisible())
-        WaitProcessing(50);
+    WaitUntilHidden(splash_);
     // A start-up that ended meanwhile (setup cancelled, the session over) shows no window.
     if (!ClosingFlag) {
         if (isActiveWindow() || ApplicationVisible() ||
@@ -118,15 +119,15 @@ void TWxForm::UpdateForecast() {
         BusyScope busy(this);
         AimForecastTimer(15);
         WaitProcessing(0);
-        QPointer<TCustomWxService> service = service_;
-        if (!service)
+        const ServiceWatch service(*this);
+        if (!service.Same())
             return nullptr;
         // Hidden in the tray, the forecast is fetched only while none has been shown yet.
         if (ApplicationVisible() || service->GetForecastTime().isEmpty())
             service->RefreshForecast();
         if (nInset->TabText() == QLatin1String("Hide"))
             SetInsetWidth(InsetOpenWidth);
-        return service;
+        return service.get();
     });
 }
 
@@ -140,15 +141,15 @@ void TWxForm::UpdateAlerts() {
         return;
     }
     RunRefresh(alerts_, [this]() -> QPointer<TCustomWxService> {
-        QPointer<TCustomWxService> service = service_;
+        const ServiceWatch service(*this);
         BusyScope busy(this);
         UpdateHistory();
-        if (service)
+        if (service.Same())
             service->RefreshAlerts();
         if (service_)
             clPageControl1->SetTabVisible(1, service_->Alerts() != nullptr);
         NoteDisplayed(QStringLiteral("alerts"));
-        return service;
+        return service.get();
     });
     TabHideShow();
 }
@@ -160,14 +161,13 @@ void TWxForm::AimForecastTimer(int extraMinutes) {
     const int minute = platform::Now().time().minute();
     if (minute >= 1 && minute <= 58)
         base = 59 - minute;
-    ForecastTimer->SetInterval(std::max(1, base + extraMinutes) * 60000);
+    ForecastTimer->SetInterval(std::max(1, base + extraMinutes) * wxform::MinuteMs);
 }
 
 void TWxForm::ServiceChanged() {
     if (SetupOpen() || !service_)
         return;
-    QPointer<TCustomWxService> service = service_;
-    service->SaveSettings();
+    service_->SaveSettings();
     UpdateCurrent();
     UpdateForecast();
 }

@@ -4,6 +4,7 @@
 #include "app/wxform/ForecastBalloon.h"
 #include "app/wxform/RefreshTimer.h"
 #include "app/wxform/WxForm.h"
+#include "app/wxform/WxFormTimes.h"
 
 #include "controls/Colors.h"
 #include "controls/GradientLabel.h"
@@ -149,9 +150,10 @@ void TWxForm::ApplyOptions() {
     if (!service_ || !Ini)
         return;
     if (Ini->SectionExists(Wx)) {
-        CurrentTimer->SetInterval(Minutes(*Ini, QStringLiteral("ccInterval"), 15) * 60000);
-        ForecastTimer->SetInterval(Minutes(*Ini, QStringLiteral("fcInterval"), 60) * 60000);
-        TForecastBalloon::Translucency = Ini->ReadInteger(Wx, QStringLiteral("fbTransparency"), 220);
+        CurrentTimer->SetInterval(Minutes(*Ini, QStringLiteral("ccInterval"), 15) * wxform::MinuteMs);
+        ForecastTimer->SetInterval(Minutes(*Ini, QStringLiteral("fcInterval"), 60) * wxform::MinuteMs);
+        TForecastBalloon::Translucency =
+            Ini->ReadInteger(Wx, QStringLiteral("fbTransparency"), wxform::HintAlpha);
         ReadAlertOptions();
         Scale->SetCaption(service_->GetScale() != 0 ? QStringLiteral("Celsius")
                                                     : QStringLiteral("Fahrenheit"));

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Hosting the setup dialog: opening it on a page, applying a change of service while it is open, and the
 // follow-up work its change flags call for once it closes.
-#include "app/wxform/RefreshTimer.h"
 #include "app/SplashScreen.h"
+#include "app/wxform/RefreshTimer.h"
 #include "app/wxform/WxForm.h"
+#include "app/wxform/WxFormTimes.h"
 
 #include "controls/GradientLabel.h"
 #include "data/IniFile.h"
@@ -15,17 +16,15 @@
 
 namespace {
 
-constexpr qint64 SetupProgressThreshold = 48000;
-constexpr qint64 NormalProgressThreshold = 430080;
-
 // What holds only while the dialog is open: the paused timers, the balloon header, the lowered progress
 // threshold and the dialog itself. However setup ends (also with an error in its follow-up work) the header
 // and the threshold return and the dialog goes; the timers run again unless the program is ending.
 class SetupSession {
 public:
-    SetupSession(TWxForm* form, TWxSetupDlg*& slot)
+    SetupSession(TWxForm* form, TWxSetupDlg*& slot, qint64& progressThreshold)
         : form_(form)
-        , slot_(slot) {
+        , slot_(slot)
+        , progressThreshold_(progressThreshold) {
         for (RefreshTimer* timer : {form->CurrentTimer, form->ForecastTimer, form->AlertTimer})
             timer->SetEnabled(false);
         dialog_ = new TWxSetupDlg(form);
@@ -39,8 +38,8 @@ public:
             return;
         slot_ = nullptr;
         form_->BalloonHints->SetHeader(header_);
-        form_->ProgressThreshold = NormalProgressThreshold;
-        if (form_->ClosingFlag)
+        progressThreshold_ = wxform::NormalProgressThreshold;
+        if (form_->State().ClosingFlag)
             return;
         form_->AlertTimer->SetEnabled(true);
         form_->ForecastTimer->SetEnabled(true);
@@ -54,6 +53,7 @@ public:
 private:
     QPointer<TWxForm> form_;
     TWxSetupDlg*& slot_;
+    qint64& progressThreshold_;
     QPointer<TWxSetupDlg> dialog_;
     QString header_;
 };
@@ -63,7 +63,7 @@ private:
 void TWxForm::OpenSetup(int page) {
     if (setupDialog_ || ClosingFlag || !Ini)
         return;
-    SetupSession session(this, setupDialog_);
+    SetupSession session(this, setupDialog_, ProgressThreshold);
     TWxSetupDlg* dialog = session.Dialog();
     dialog->ShowPage(page);
     dialog->SetService(service_);
@@ -72,10 +72,10 @@ void TWxForm::OpenSetup(int page) {
     if (splash_)
         splash_->hide();
     dialog->SetImages(&glyphImages_);
-    ProgressThreshold = SetupProgressThreshold;
+    ProgressThreshold = wxform::SetupProgressThreshold;
     QPointer<TWxSetupDlg> open(dialog);
     const int result = ExecModal(*dialog);
-    ProgressThreshold = NormalProgressThreshold;
+    ProgressThreshold = wxform::NormalProgressThreshold;
     if (!open)
         return;
     if (result != TWxSetupDlg::ResultOK) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tray icon, its menu and its balloons.
 #include "app/wxform/WxForm.h"
+#include "app/wxform/WxFormTimes.h"
 
 #include "app/wxform/FlagScope.h"
 
@@ -38,7 +39,7 @@ void TWxForm::TrayIconMouseMove() {
         ShowTrayBalloon(QStringLiteral("Nimbrel - Temp: ") + glTemperature->Caption() +
                             QStringLiteral(" Humidty: ") + glHumidity->Caption(),
                         QStringLiteral("      ") + glWind->Caption(),
-                        int(platform::TrayBalloonIcon::Information), 2500);
+                        int(platform::TrayBalloonIcon::Information), wxform::ConditionsBalloonMs);
     });
 }
 

@@ -24,8 +24,10 @@ using TSetupRequestEvent = std::function<void(int Page)>;
 // configuration ("Service" + Index) and in "Wx", and are re-read on every access. Downloads block their
 // caller but keep the event loop running, so a handler may run while one waits: a service that such a handler
 // replaces must be released with deleteLater(), and callers re-check it (QPointer) after any call that
-// downloads. Network operations never throw; they return false and raise OnConnectFailure. Reading a
-// downloaded file back may throw EFileError (see DownloadLines).
+// downloads. Calls that run the event loop: Download, DownloadLines, PostForm, GetGraphic, CheckHost,
+// CheckConnection, Search, GetLocationInfo, GetLocationInfoAt and the three Refresh operations (and, through
+// OnChange, SetScale and SetSpeed where a handler refreshes). Network operations never throw; they return
+// false and raise OnConnectFailure. Reading a downloaded file back may throw EFileError (see DownloadLines).
 class TCustomWxService : public QObject {
     Q_OBJECT
 public:
@@ -109,7 +111,8 @@ public:
     // Key (Endpoints::NwsForecast, …), else the compiled one.
     QString GetEndpoint(const QString& Key) const;
 
-    // Blocking HTTP; only while Connected. Paths are relative to the data folder; "\" counts as "/".
+    // Blocking HTTP (runs the event loop); only while Connected. Paths are relative to the data folder; "\"
+    // counts as "/".
     bool Download(const QString& URL, const QString& SubDir, const QString& FileName,
                   qint64 SizeLimit = HttpLimits::Document);
     // Download into the cache and read the file's lines (the file is deleted afterwards unless AllowTemp). A

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/core/XmlText.h"
 
+#include "platform/Logging.h"
 #include "platform/TextCodec.h"
 
 #include <QRegularExpression>
@@ -8,6 +9,7 @@
 namespace {
 
 bool Fail(pugi::xml_document& document, QString* error, const QString& reason) {
+    qCDebug(lcServices) << "A downloaded document was not read:" << reason;
     document.reset();
     if (error)
         *error = reason;

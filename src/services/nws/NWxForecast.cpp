@@ -4,6 +4,7 @@
 
 #include "data/Endpoints.h"
 #include "platform/Clock.h"
+#include "platform/Logging.h"
 #include "platform/MessageSink.h"
 #include "services/core/ServiceError.h"
 #include "services/core/XsdDateTime.h"
@@ -122,6 +123,7 @@ bool TNWxService::CheckSoapFault(const QString& Text) {
                             QStringLiteral("\nReason: ") +
                             FaultPart(Text, QStringLiteral("faultstring"), 16) + QStringLiteral("\nValue: ") +
                             FaultPart(Text, QStringLiteral("soapVal"), 12);
+    qCDebug(lcNws) << "The forecast server answered with a fault:" << message;
     platform::ShowMessage({message, QString(), GetTitle(), QString(), QStringLiteral("btnHidden"), 16});
     return true;
 }

@@ -21,6 +21,10 @@ struct THttpResponse;
 // answer is a week old. Every request asks for GeoJSON with the program's user agent; a server error is
 // tried three times in all. Documents live only for one refresh; a document that cannot be read ends that
 // refresh with a message and the data of the last good refresh stay.
+//
+// Every request (FetchJson, EnsurePoint, the Refresh… operations, Search, GetLocationInfo…) runs the event
+// loop while it waits, as the other services' downloads do: a handler may replace this service meanwhile,
+// so callers re-check it afterwards.
 class TNWSAPIService : public TCustomWxService {
     Q_OBJECT
 public:

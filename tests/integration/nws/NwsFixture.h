@@ -9,6 +9,7 @@
 #include "platform/MessageSink.h"
 #include "services/nws/NWxService.h"
 #include "support/TempProfile.h"
+#include "support/TestSeams.h"
 
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -28,7 +29,8 @@ protected:
         ini.WriteString("Service0", "Site", "box");
         ini.WriteString("Wx", "NumDays", "7");
         fake.PointAt(ini);
-        previousHandler = platform::SetMessageHandler([this](const platform::MessageRequest& r) {
+        seams.Set(platform::SetNow, QDateTime());
+        seams.Set(platform::SetMessageHandler, [this](const platform::MessageRequest& r) {
             messages << r.caption + ": " + r.message;
             return 1;
         });
@@ -39,11 +41,6 @@ protected:
         service->OnForecastLoaded = [this](QObject*) { ++forecastLoaded; };
         service->OnAlertsLoaded = [this](QObject*) { ++alertsLoaded; };
         service->CheckConnection();
-    }
-
-    ~NwsFixture() override {
-        platform::SetMessageHandler(previousHandler);
-        platform::SetNow(QDateTime());
     }
 
     void Route(const QString& line) { fake.AddRoute(line); }
@@ -61,11 +58,11 @@ protected:
     IniFile ini;
     QObject owner;
     QPointer<TNWxService> service;
-    platform::MessageHandler previousHandler;
     QStringList messages;
     QList<int> setupRequests;
     QStringList failures;
     int currentLoaded = 0;
     int forecastLoaded = 0;
     int alertsLoaded = 0;
+    TestSeams seams;
 };

@@ -8,6 +8,7 @@
 #include "platform/MessageSink.h"
 #include "services/nwsapi/NWSAPIService.h"
 #include "support/TempProfile.h"
+#include "support/TestSeams.h"
 
 #include <QPointer>
 #include <QTimeZone>
@@ -21,14 +22,14 @@ protected:
     NwsApiFixture()
         : fake(QStringLiteral(NIMBREL_SOURCE_DIR "/tests/fixtures/nwsapi")) {
         fake.Start();
-        platform::SetNow(At("2024-02-23T19:30:00Z"));
+        seams.Set(platform::SetNow, At("2024-02-23T19:30:00Z"));
         EnsureNWSAPIService(ini);
         ini.WriteString("Service0", "Location", "KDCA");
         ini.WriteString("Service0", "Latitude", "38.889444");
         ini.WriteString("Service0", "Longitude", "-77.035278");
         ini.WriteString("Wx", "NumDays", "7");
         fake.PointAt(ini);
-        previousHandler = platform::SetMessageHandler([this](const platform::MessageRequest& r) {
+        seams.Set(platform::SetMessageHandler, [this](const platform::MessageRequest& r) {
             messages << r.caption + ": " + r.message;
             return 1;
         });
@@ -39,11 +40,6 @@ protected:
         service->OnForecastLoaded = [this](QObject*) { ++forecastLoaded; };
         service->OnAlertsLoaded = [this](QObject*) { ++alertsLoaded; };
         service->CheckConnection();
-    }
-
-    ~NwsApiFixture() override {
-        platform::SetMessageHandler(previousHandler);
-        platform::SetNow(QDateTime());
     }
 
     static QDateTime At(const char* text) {
@@ -60,12 +56,12 @@ protected:
     QString Cache() const { return profile.Profile() + "Cache/"; }
     QString Report() const { return (messages + failures).join('\n'); }
 
+    TestSeams seams;
     TempProfile profile;
     FakeWx fake;
     IniFile ini;
     QObject owner;
     QPointer<TNWSAPIService> service;
-    platform::MessageHandler previousHandler;
     QStringList messages;
     QList<int> setupRequests;
     QStringList failures;

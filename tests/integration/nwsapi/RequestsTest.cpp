@@ -107,12 +107,11 @@ TEST_F(NwsApiRequests, RedirectsAreFollowedAndALoopEndsWithAMessage) {
 }
 
 TEST_F(NwsApiRequests, AStalledServerEndsWithinTheTimeLimit) {
-    const int before = SetHttpTimeout(400);
+    seams.Set(SetHttpTimeout, 400);
     Route("NwsApi GET /alerts/active stall");
     QElapsedTimer clock;
     clock.start();
     service->RefreshAlerts();
-    SetHttpTimeout(before);
     EXPECT_LT(clock.elapsed(), 3000);
     ASSERT_EQ(failures.size(), 1);
     EXPECT_TRUE(failures[0].contains("timed out")) << failures[0].toStdString();

@@ -2,6 +2,7 @@
 #include "app/SplashScreen.h"
 #include "app/WaitProcessing.h"
 #include "platform/Shell.h"
+#include "support/TestSeams.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -79,7 +80,8 @@ TEST(SplashScreen, RoundedCornersMaskTheWindow) {
 
 TEST(SplashScreen, LogosOpenTheServicesWebSites) {
     QStringList opened;
-    platform::SetShellOpenHandler([&](const QString& url) {
+    TestSeams seams;
+    seams.Set(platform::SetShellOpenHandler, [&](const QString& url) {
         opened << url;
         return 42;
     });
@@ -89,7 +91,6 @@ TEST(SplashScreen, LogosOpenTheServicesWebSites) {
         logo->show();
         QTest::mouseClick(logo, Qt::LeftButton);
     }
-    platform::SetShellOpenHandler(nullptr);
     ASSERT_EQ(opened.size(), 3);
     EXPECT_TRUE(opened[0].contains("weather.gov"));
     EXPECT_TRUE(opened[1].contains("accuweather.com"));

@@ -122,19 +122,19 @@ TEST_F(MainWindow, ClosingTheVisibleWindowAsksToMinimizeInstead) {
     EXPECT_EQ(questions, QStringList({"Skelder Interface"}));
     EXPECT_EQ(intervals, QList<int>({8000}));
     EXPECT_EQ(MsgAutoCloseInterval, 30000);
-    EXPECT_FALSE(form.ClosingFlag);
+    EXPECT_FALSE(form.State().ClosingFlag);
     EXPECT_FALSE(form.isVisible());
 
     form.show();
     answer = 2; // "No": the program ends
     EXPECT_TRUE(form.close());
-    EXPECT_TRUE(form.ClosingFlag);
+    EXPECT_TRUE(form.State().ClosingFlag);
 }
 
 TEST_F(MainWindow, HiddenWindowOrEndOfSessionClosesWithoutAsking) {
     TWxForm form;
     form.EndSession();
-    EXPECT_TRUE(form.ClosingFlag);
+    EXPECT_TRUE(form.State().ClosingFlag);
     EXPECT_TRUE(questions.isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "notices/BalloonHints.h"
 #include "platform/MessageSink.h"
 #include "platform/Sound.h"
+#include "support/TestSeams.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +31,9 @@ protected:
         palette_ = QToolTip::palette();
         workArea_ = TCustomHintWindow::WorkArea;
         TCustomHintWindow::WorkArea = [](QPoint) { return kWorkArea; };
-        platform::SetSoundHandler([this](const platform::SoundRequest& request) { sounds_ << request.name; });
-        oldMessages_ = platform::SetMessageHandler([this](const platform::MessageRequest& request) {
+        seams_.Set(platform::SetSoundHandler,
+                   [this](const platform::SoundRequest& request) { sounds_ << request.name; });
+        seams_.Set(platform::SetMessageHandler, [this](const platform::MessageRequest& request) {
             messages_ << request.caption + ": " + request.message;
             return 1;
         });
@@ -39,8 +41,7 @@ protected:
     void TearDown() override {
         QToolTip::setPalette(palette_);
         TCustomHintWindow::WorkArea = workArea_;
-        platform::SetSoundHandler(nullptr);
-        platform::SetMessageHandler(oldMessages_);
+        seams_.Restore();
     }
 
     QStringList sounds_;
@@ -49,7 +50,7 @@ protected:
 private:
     QPalette palette_;
     std::function<QRect(QPoint)> workArea_;
-    platform::MessageHandler oldMessages_;
+    TestSeams seams_;
 };
 
 // The main window's hint settings.

@@ -58,7 +58,7 @@ TEST_F(FirstStartTest, CancellingSetupEndsTheProgramWithoutShowingTheWindow) {
     form->AfterConstruction();
     ASSERT_TRUE(QTest::qWaitFor([&] { return closed.count() > 0; }, 20000));
     EXPECT_EQ(setupPages, QList<int>({TWxSetupDlg::LocationPage}));
-    EXPECT_TRUE(form->ClosingFlag);
+    EXPECT_TRUE(form->State().ClosingFlag);
     EXPECT_EQ(form->Splash(), nullptr);
     Settle();
     EXPECT_FALSE(form->isVisible());

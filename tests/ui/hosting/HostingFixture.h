@@ -18,7 +18,7 @@
 class HostingTest : public WindowTest {
 protected:
     HostingTest() {
-        previousModal = SetModalHook([this](QDialog& dialog) {
+        seams.Set(SetModalHook, [this](QDialog& dialog) {
             if (auto* picker = dynamic_cast<TServiceDlg*>(&dialog)) {
                 picker->SetItemIndex(pick);
                 return 1;
@@ -30,19 +30,16 @@ protected:
             }
             return onModal ? onModal(dialog) : int(QDialog::Rejected);
         });
-        previousClass = TWxForm::SetServiceClassHook(
-            [this](const QString& kind, QObject* owner, int number, IniFile* ini) -> TCustomWxService* {
-                if (kind != QLatin1String("TEST"))
-                    return nullptr;
-                auto* service = TCustomWxService::CreateService<TTestService>(owner, quint8(number), ini);
-                service->refreshLog = &refreshes;
-                return service;
-            });
+        seams.Set(TWxForm::SetServiceClassHook,
+                  [this](const QString& kind, QObject* owner, int number, IniFile* ini) -> TCustomWxService* {
+                      if (kind != QLatin1String("TEST"))
+                          return nullptr;
+                      auto* service =
+                          TCustomWxService::CreateService<TTestService>(owner, quint8(number), ini);
+                      service->refreshLog = &refreshes;
+                      return service;
+                  });
         answer = [](TMsgDialog& dialog) { return dialog.windowTitle() == QLatin1String("Setup") ? 2 : 1; };
-    }
-    ~HostingTest() override {
-        SetModalHook(previousModal);
-        TWxForm::SetServiceClassHook(previousClass);
     }
 
     // The test service with its location and a default image, so that closing setup asks nothing.
@@ -81,8 +78,4 @@ protected:
     int setupShown = 0;
     QList<int> setupPages;
     QStringList refreshes;
-
-private:
-    ModalHook previousModal;
-    TWxForm::ServiceClassHook previousClass;
 };

@@ -29,7 +29,7 @@ TEST_F(HostingTest, SetupPausesTheTimersAndIsNotOpenedTwice) {
         EXPECT_EQ(dialog.ActivePage(), TWxSetupDlg::WeatherPage);
         EXPECT_EQ(dialog.Service(), form->Service());
         EXPECT_EQ(dialog.glTempColor->Caption(), form->glTemperature->Caption());
-        EXPECT_EQ(form->ProgressThreshold, 48000);
+        EXPECT_EQ(form->State().ProgressThreshold, 48000);
         EXPECT_EQ(form->BalloonHints->Header(), "Setting Info.");
         for (RefreshTimer* timer : {form->CurrentTimer, form->ForecastTimer, form->AlertTimer})
             EXPECT_FALSE(timer->Enabled()) << timer->objectName().toStdString();
@@ -44,7 +44,7 @@ TEST_F(HostingTest, SetupPausesTheTimersAndIsNotOpenedTwice) {
     EXPECT_EQ(setupShown, 1);
     EXPECT_FALSE(form->SetupOpen());
     EXPECT_TRUE(form->findChildren<TWxSetupDlg*>().isEmpty()); // freed
-    EXPECT_EQ(form->ProgressThreshold, 430080);
+    EXPECT_EQ(form->State().ProgressThreshold, 430080);
     EXPECT_EQ(form->BalloonHints->Header(), header);
     for (RefreshTimer* timer : {form->CurrentTimer, form->ForecastTimer, form->AlertTimer})
         EXPECT_TRUE(timer->Enabled()) << timer->objectName().toStdString();
@@ -110,7 +110,7 @@ TEST_F(HostingTest, ANewLocationIsSavedAndMakesTheNextCurrentRefreshCheckForUpda
         return Press(dialog, dialog.btnOK);
     };
     form->OpenSetup(0);
-    EXPECT_EQ(form->LastUpdateCheck, At(10, 20, 0, -1));
+    EXPECT_EQ(form->State().LastUpdateCheck, At(10, 20, 0, -1));
     EXPECT_EQ(form->Service()->GetLocation(), "NEW");
     EXPECT_EQ(IniFile(IniPath()).ReadString("Service7", "Location", ""), "NEW"); // on disk
 }
@@ -138,7 +138,7 @@ TEST_F(HostingTest, CancelAfterStartUpAppliesNothingAndHoldsTheServicesRequests)
     };
     form->OpenSetup(1);
     EXPECT_EQ(setupShown, 1);
-    EXPECT_FALSE(form->ClosingFlag);
+    EXPECT_FALSE(form->State().ClosingFlag);
     EXPECT_EQ(form->Service(), service.data()); // not re-created
     EXPECT_TRUE(refreshes.isEmpty());
     for (RefreshTimer* timer : {form->CurrentTimer, form->ForecastTimer, form->AlertTimer})

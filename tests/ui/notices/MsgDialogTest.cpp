@@ -3,6 +3,7 @@
 #include "notices/MsgPictures.h"
 #include "platform/MessageSink.h"
 #include "platform/Sound.h"
+#include "support/TestSeams.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -27,8 +28,8 @@ protected:
     void SetUp() override {
         SchemeSounds = {"/snd/notify",   "/snd/notify",   "/snd/notify",     "/snd/hand",
                         "/snd/asterisk", "/snd/question", "/snd/exclamation"};
-        platform::SetSoundHandler([this](const platform::SoundRequest& r) { sounds << r.name; });
-        previous = SetMsgDialogHook([this](TMsgDialog& d) {
+        seams.Set(platform::SetSoundHandler, [this](const platform::SoundRequest& r) { sounds << r.name; });
+        seams.Set(SetMsgDialogHook, [this](TMsgDialog& d) {
             seen.caption = d.windowTitle();
             seen.message = d.Message->text();
             seen.detail = d.Detail->text();
@@ -47,8 +48,7 @@ protected:
     }
 
     void TearDown() override {
-        SetMsgDialogHook(previous);
-        platform::SetSoundHandler(nullptr);
+        seams.Restore();
         SchemeSounds = {};
     }
 
@@ -56,7 +56,7 @@ protected:
     QStringList sounds;
     int answer = 1;
     bool tickAsk = false;
-    MsgDialogHook previous;
+    TestSeams seams;
 };
 
 } // namespace
@@ -203,10 +203,10 @@ TEST_F(DialogProbe, MessagesFromBelowTheWindowsReachTheDialog) {
 TEST(MsgDialogTimeout, ADialogLeftAloneAnswersItsFirstButton) {
     const int saved = MsgAutoCloseInterval;
     MsgAutoCloseInterval = 50;
-    const MsgDialogHook previous = SetMsgDialogHook([](TMsgDialog& d) { return d.exec(); });
+    TestSeams seams;
+    seams.Set(SetMsgDialogHook, [](TMsgDialog& d) { return d.exec(); });
     EXPECT_EQ(ShowMsg(nullptr, "Left alone", "c", "btnHidden", "", 0), 1);
     EXPECT_EQ(ShowMsg(nullptr, "Left alone", "c", "Yes", "No", 32), 1);
-    SetMsgDialogHook(previous);
     MsgAutoCloseInterval = saved;
 }
 
@@ -216,7 +216,8 @@ TEST(MsgDialogTimeout, ButtonsAndTitleBarAnswer) {
         int expected;
     };
     for (const Case& c : {Case{"Button1", 1}, Case{"Button2", 2}, Case{"close", 2}}) {
-        const MsgDialogHook previous = SetMsgDialogHook([&](TMsgDialog& d) {
+        TestSeams seams;
+        seams.Set(SetMsgDialogHook, [&](TMsgDialog& d) {
             QTimer::singleShot(0, &d, [&] {
                 if (QString(c.name) == "close")
                     d.reject();
@@ -226,18 +227,17 @@ TEST(MsgDialogTimeout, ButtonsAndTitleBarAnswer) {
             return d.exec();
         });
         EXPECT_EQ(ShowMsg(nullptr, "m", "c", "", "", 32), c.expected) << c.name;
-        SetMsgDialogHook(previous);
     }
 }
 
 TEST(MsgDialogTimeout, OwnerDestroyedWhileWaitingIsNoCrash) {
     auto* owner = new QWidget;
-    const MsgDialogHook previous = SetMsgDialogHook([&](TMsgDialog& d) {
+    TestSeams seams;
+    seams.Set(SetMsgDialogHook, [&](TMsgDialog& d) {
         QTimer::singleShot(0, owner, [&] { delete owner; });
         return d.exec();
     });
     EXPECT_EQ(ShowMsg(owner, "m", "c", "", "", 32), 2);
-    SetMsgDialogHook(previous);
 }
 
 TEST(MsgPictures, BothSetsHoldFiveDistinctPictures) {

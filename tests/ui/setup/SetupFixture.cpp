@@ -52,16 +52,15 @@ SetupTest::SetupTest()
     , ini(profile.Profile() + "nimbrel.ini") {
     RegisterServices(ini);
     ini.WriteString("Service", "Default", "Service0");
-    previousMsgHook = SetMsgDialogHook([this](TMsgDialog& d) {
+    seams.Set(SetMsgDialogHook, [this](TMsgDialog& d) {
         messages.append({d.windowTitle(), d.Message->text().trimmed(), 0});
         return answers.value(d.windowTitle(), 1);
     });
-    previousModalHook =
-        SetModalHook([this](QDialog& d) { return onModal ? onModal(d) : int(QDialog::Rejected); });
-    platform::SetSoundHandler([this](const platform::SoundRequest& r) {
+    seams.Set(SetModalHook, [this](QDialog& d) { return onModal ? onModal(d) : int(QDialog::Rejected); });
+    seams.Set(platform::SetSoundHandler, [this](const platform::SoundRequest& r) {
         sounds << (r.kind == platform::SoundRequest::Alias ? "alias:" : "file:") + r.name;
     });
-    platform::SetShellOpenHandler([this](const QString& target) {
+    seams.Set(platform::SetShellOpenHandler, [this](const QString& target) {
         opened << target;
         return 42;
     });
@@ -69,10 +68,6 @@ SetupTest::SetupTest()
 
 SetupTest::~SetupTest() {
     dialog.reset();
-    SetMsgDialogHook(previousMsgHook);
-    SetModalHook(previousModalHook);
-    platform::SetSoundHandler(nullptr);
-    platform::SetShellOpenHandler(nullptr);
 }
 
 TestService* SetupTest::MakeService(int section) {

@@ -8,6 +8,7 @@
 #include "setup/ModalSeam.h"
 #include "setup/WxSetupDlg.h"
 #include "support/TempProfile.h"
+#include "support/TestSeams.h"
 
 #include <QComboBox>
 #include <QMap>
@@ -82,6 +83,5 @@ protected:
     QPointer<TestService> service;
 
 private:
-    MsgDialogHook previousMsgHook;
-    ModalHook previousModalHook;
+    TestSeams seams;
 };

@@ -61,7 +61,7 @@ TEST_F(AdvisoryTest, ANewAdvisoryIsAnnouncedOnceAndAnimatedAgainAtTheNextRefresh
 
     platform::SetNow(At(10, 2)); // two minutes later, the same advisory
     form->UpdateAlerts();
-    EXPECT_EQ(form->AdvisoryHistory.size(), 1);
+    EXPECT_EQ(form->State().AdvisoryHistory.size(), 1);
     EXPECT_EQ(tray->balloons.size(), 1);
     EXPECT_EQ(form->CurrentPage(), 0);
     EXPECT_EQ(sounds.size(), 1);
@@ -89,7 +89,7 @@ TEST_F(AdvisoryTest, TheTrayAnimationRunsFourTimesAndKeepsItsLastFrame) {
     }
     EXPECT_FALSE(form->TrayAnimationTimer->isActive());
     EXPECT_EQ(form->TrayFrame(), 7);
-    EXPECT_EQ(form->AnimationCycles, 0);
+    EXPECT_EQ(form->State().AnimationCycles, 0);
 }
 
 TEST_F(AdvisoryTest, WithAnySoundTheSoundPlaysForKnownAdvisoriesOnly) {
@@ -152,7 +152,7 @@ TEST_F(AdvisoryTest, TheAdvisoryIsShownInFull) {
                           Case{sixty.left(52), sixty.left(52)}, Case{"", "INFORMATION"}}) {
         form->ShowAdvisory(c.headline, "", "", At(10, 0), QDateTime(), QDateTime());
         EXPECT_EQ(form->glHeadline->Caption(), c.shown);
-        EXPECT_EQ(form->Headline, c.headline);
+        EXPECT_EQ(form->State().Headline, c.headline);
     }
     EXPECT_EQ(form->glEffective->Caption(), "0");
     EXPECT_EQ(form->glAlertLink->Caption(), "No Advisory Link");
@@ -186,20 +186,20 @@ TEST_F(AdvisoryTest, TheHistoryRecordsListedAdvisoriesAndForgetsThemADayAfterThe
     Begin("AlSwitch=0\nAlAnimate=0\n");
     Service()->advisories = {Advisory("Wind Advisory", At(12, 0))};
     form->UpdateAlerts();
-    EXPECT_TRUE(form->AdvisoryHistory.isEmpty());
+    EXPECT_TRUE(form->State().AdvisoryHistory.isEmpty());
     platform::SetNow(At(10, 2));
     form->UpdateAlerts();
-    ASSERT_EQ(form->AdvisoryHistory.size(), 1);
-    EXPECT_TRUE(form->AdvisoryHistory[0].startsWith("Wind Advisory,"));
-    EXPECT_TRUE(form->AdvisoryHistory[0].endsWith(",025025 Testville"));
+    ASSERT_EQ(form->State().AdvisoryHistory.size(), 1);
+    EXPECT_TRUE(form->State().AdvisoryHistory[0].startsWith("Wind Advisory,"));
+    EXPECT_TRUE(form->State().AdvisoryHistory[0].endsWith(",025025 Testville"));
 
     Service()->advisories.clear();
     platform::SetNow(At(11, 0, 0, 1)); // less than a day after the expiry
     form->UpdateAlerts();
-    EXPECT_EQ(form->AdvisoryHistory.size(), 1);
+    EXPECT_EQ(form->State().AdvisoryHistory.size(), 1);
     platform::SetNow(At(12, 1, 0, 1));
     form->UpdateAlerts();
-    EXPECT_TRUE(form->AdvisoryHistory.isEmpty());
+    EXPECT_TRUE(form->State().AdvisoryHistory.isEmpty());
 }
 
 TEST_F(AdvisoryTest, AnAdvisoryWithoutExpiryIsKnownOnceRecorded) {

@@ -62,7 +62,7 @@ TEST_F(FirstRunTest, AServiceWithoutLocationOpensSetupOnItsLocationPageOnceItExi
     EXPECT_TRUE(setupPages.isEmpty()); // no service yet while the first one was set up
     form->ApplyService();
     EXPECT_EQ(setupPages, QList<int>({TWxSetupDlg::LocationPage}));
-    EXPECT_FALSE(form->ClosingFlag); // after start-up a cancelled setup only closes
+    EXPECT_FALSE(form->State().ClosingFlag); // after start-up a cancelled setup only closes
 }
 
 TEST(ServicePicker, RoundCornersClipTheWindowToItsRadius) {

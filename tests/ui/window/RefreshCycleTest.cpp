@@ -130,7 +130,7 @@ TEST_F(WindowTest, ExitFromTheTrayMenuEndsWithoutAsking) {
     ShowWindow();
     form->mExit->trigger();
     EXPECT_TRUE(dialogs.isEmpty());
-    EXPECT_TRUE(form->ClosingFlag);
+    EXPECT_TRUE(form->State().ClosingFlag);
     EXPECT_FALSE(form->isVisible());
 }
 
@@ -154,10 +154,10 @@ TEST_F(WindowTest, TrayMenuNamesMinimizeOrRestore) {
     Create();
     form->PopupMenuPopup();
     EXPECT_EQ(form->mMinMax->text(), "Restore");
-    EXPECT_TRUE(form->MenuOpen);
+    EXPECT_TRUE(form->State().MenuOpen);
     form->mMinMax->trigger();
     EXPECT_TRUE(form->isVisible());
-    EXPECT_FALSE(form->MenuOpen);
+    EXPECT_FALSE(form->State().MenuOpen);
     form->PopupMenuPopup();
     EXPECT_EQ(form->mMinMax->text(), "Minimize");
 }

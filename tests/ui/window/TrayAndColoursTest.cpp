@@ -7,6 +7,8 @@
 #include "controls/nControl.h"
 #include "controls/nScrollBox.h"
 
+#include <QMenu>
+
 TEST_F(WindowTest, RestingOnTheTrayIconShowsTheConditionsWhileTheWindowIsHidden) {
     WriteTestConfig();
     Create();
@@ -19,11 +21,11 @@ TEST_F(WindowTest, RestingOnTheTrayIconShowsTheConditionsWhileTheWindowIsHidden)
     EXPECT_EQ(tray->balloons[0].icon, platform::TrayBalloonIcon::Information);
     EXPECT_EQ(tray->balloons[0].ms, 2500);
 
-    form->MenuOpen = true; // the tray menu is up
+    form->PopupMenuPopup(); // the tray menu is up
     tray->OnMouseMove();
     Settle();
     ShowWindow();
-    form->MenuOpen = false;
+    emit form->PopupMenu->aboutToHide(); // and closed without a choice
     tray->OnMouseMove();
     Settle();
     EXPECT_EQ(tray->balloons.size(), 1);

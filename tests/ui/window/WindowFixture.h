@@ -3,8 +3,8 @@
 
 #include "TestService.h"
 
-#include "app/wxform/RefreshTimer.h"
 #include "app/Startup.h"
+#include "app/wxform/RefreshTimer.h"
 #include "app/wxform/WxForm.h"
 #include "data/DataMod.h"
 #include "data/IniFile.h"
@@ -15,6 +15,7 @@
 #include "platform/Sound.h"
 #include "platform/TrayIcon.h"
 #include "support/TempProfile.h"
+#include "support/TestSeams.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -69,7 +70,7 @@ struct ShownDialog {
 class WindowTest : public ::testing::Test {
 protected:
     WindowTest() {
-        previousDialogHook = SetMsgDialogHook([this](TMsgDialog& dialog) {
+        seams.Set(SetMsgDialogHook, [this](TMsgDialog& dialog) {
             // The dialog inserts break opportunities (blanks) into long texts; compare them simplified.
             ShownDialog shown{dialog.windowTitle(),
                               dialog.Message->text().simplified(),
@@ -82,34 +83,27 @@ protected:
             dialogs.append(shown);
             return answer ? answer(dialog) : 1;
         });
-        previousTray = platform::SetTrayIconFactory([this] {
+        seams.Set(platform::SetTrayIconFactory, [this] {
             auto recording = std::make_unique<RecordingTray>();
             tray = recording.get();
             return recording;
         });
-        platform::SetSoundHandler(
-            [this](const platform::SoundRequest& request) { sounds.append(request.name); });
-        platform::SetShellOpenHandler([this](const QString& target) {
+        seams.Set(platform::SetSoundHandler,
+                  [this](const platform::SoundRequest& request) { sounds.append(request.name); });
+        seams.Set(platform::SetShellOpenHandler, [this](const QString& target) {
             opened.append(target);
             return 42;
         });
-        previousService = TWxForm::SetServiceClassHook(
-            [](const QString& kind, QObject* owner, int number, IniFile* ini) -> TCustomWxService* {
-                if (kind != QLatin1String("TEST"))
-                    return nullptr;
-                return TCustomWxService::CreateService<TTestService>(owner, quint8(number), ini);
-            });
+        seams.Set(TWxForm::SetServiceClassHook,
+                  [](const QString& kind, QObject* owner, int number, IniFile* ini) -> TCustomWxService* {
+                      if (kind != QLatin1String("TEST"))
+                          return nullptr;
+                      return TCustomWxService::CreateService<TTestService>(owner, quint8(number), ini);
+                  });
+        seams.Set(platform::SetNow, QDateTime());
     }
 
-    ~WindowTest() override {
-        form.reset();
-        SetMsgDialogHook(previousDialogHook);
-        platform::SetTrayIconFactory(previousTray);
-        platform::SetSoundHandler(nullptr);
-        platform::SetShellOpenHandler(nullptr);
-        TWxForm::SetServiceClassHook(previousService);
-        platform::SetNow(QDateTime());
-    }
+    ~WindowTest() override { form.reset(); }
 
     QString IniPath() const { return platform::ProfilePath() + ConfigurationFileName(); }
     void WriteConfig(const QByteArray& text) { TempProfile::WriteFile(IniPath(), text); }
@@ -157,9 +151,6 @@ protected:
     std::function<int(TMsgDialog&)> answer;
     QStringList sounds;
     QStringList opened;
-
-private:
-    MsgDialogHook previousDialogHook;
-    platform::TrayIconFactory previousTray;
-    TWxForm::ServiceClassHook previousService;
+    // Restored after the window is gone; subclasses install their own seams here too.
+    TestSeams seams;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/DayCount.h"
 #include "platform/Clock.h"
+#include "support/TestSeams.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -29,9 +30,22 @@ TEST(DayCount, NonsenseGivesAnInvalidDate) {
 
 TEST(Clock, TestsCanFixNow) {
     const QDateTime fixed(QDate(2026, 3, 1), QTime(10, 20));
-    platform::SetNow(fixed);
+    EXPECT_FALSE(platform::SetNow(fixed).isValid());
     EXPECT_EQ(platform::Now(), fixed);
-    platform::SetNow(QDateTime());
+    EXPECT_EQ(platform::SetNow(QDateTime()), fixed);
+    EXPECT_LE(std::abs(platform::Now().secsTo(QDateTime::currentDateTime())), 2);
+}
+
+TEST(TestSeams, RestoreWhatWasThereBeforeTheFirstSetInReverseOrder) {
+    const QDateTime first(QDate(2026, 3, 1), QTime(10, 20));
+    const QDateTime second = first.addDays(1);
+    {
+        TestSeams seams;
+        seams.Set(platform::SetNow, first);
+        seams.Set(platform::SetNow, second);
+        EXPECT_EQ(platform::Now(), second);
+        platform::SetNow(second.addDays(1)); // moved directly in the middle of a test
+    }
     EXPECT_LE(std::abs(platform::Now().secsTo(QDateTime::currentDateTime())), 2);
 }
 

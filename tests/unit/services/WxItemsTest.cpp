@@ -2,6 +2,7 @@
 #include "platform/Clock.h"
 #include "services/core/Alerts.h"
 #include "services/core/Forecasts.h"
+#include "support/TestSeams.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,9 @@ namespace {
 
 class FixedNow : public ::testing::Test {
 protected:
-    FixedNow() { platform::SetNow(created); }
-    ~FixedNow() override { platform::SetNow(QDateTime()); }
+    FixedNow() { seams.Set(platform::SetNow, created); }
     const QDateTime created = QDateTime(QDate(2024, 5, 1), QTime(14, 30));
+    TestSeams seams;
 };
 
 using WxItems = FixedNow;
