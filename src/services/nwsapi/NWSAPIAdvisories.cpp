@@ -41,12 +41,20 @@ void TNWSAPIService::LoadAlerts() {
         FAlerts.reset();
         return;
     }
+    // The NWS page of the hazards in force for the point's zones, when they are the zones of this point.
+    const QString zone = Section(QStringLiteral("ForecastZone"));
+    const QString county = Section(QStringLiteral("CountyZone"));
+    const QString page = Section(QStringLiteral("PointFor")) == PointText() && !zone.isEmpty()
+                             ? GetHtmlPath() + QStringLiteral("/showsigwx.php?warnzone=") + zone +
+                                   QStringLiteral("&warncounty=") + county
+                             : QString();
     auto alerts = std::make_unique<TNWSAPIAlerts>(FForecasts->GetOwner());
     alerts->Title = FAlertDoc->title;
     alerts->Sent = FAlertDoc->updated;
     for (const NwsApiAlert& alert : inForce) {
         TNWSAPIAlertItem* item = alerts->Add();
         item->Alert = alert;
+        item->Web = page;
         item->SetName(alert.event);
         item->Timestamp = alert.sent.isValid() ? alert.sent.toLocalTime() : now;
     }

@@ -4,6 +4,7 @@
 void TNWSAPIAlertItem::Reset() {
     TCustomAlertItem::Reset();
     Alert = NwsApiAlert();
+    Web.clear();
 }
 
 QString TNWSAPIAlertItem::GetLanguage() const {
@@ -62,7 +63,7 @@ QString TNWSAPIAlertItem::GetInstruction() const {
 }
 
 QString TNWSAPIAlertItem::GetWeb() const {
-    return Alert.url;
+    return Web.isEmpty() ? Alert.url : Web;
 }
 
 QString TNWSAPIAlertItem::GetParameter(int Index) const {

@@ -10,6 +10,7 @@ public:
     using TCustomAlertItem::TCustomAlertItem;
 
     NwsApiAlert Alert;
+    QString Web; // the page with the full text for the point's zones, else the alert's own address
 
     void Reset() override;
     QString GetLanguage() const override;

@@ -36,10 +36,15 @@ TEST_F(NwsApiAlerts, UpdatesReplaceCancelsEndAndExpiredAndExercisesAreLeftOut) {
     EXPECT_EQ(wind->GetInstruction(), "Use extra caution when driving.");
     EXPECT_TRUE(wind->GetDescription().startsWith("* WHAT...Wind Advisory conditions."));
     EXPECT_TRUE(wind->GetDescription().endsWith("\n\nUse extra caution when driving."));
-    EXPECT_TRUE(wind->GetWeb().endsWith(
-        "/alerts/urn:oid:2.49.0.1.840.0.9c8b7a6f5e4d3c2b1a0f9e8d7c6b5a4f3e2d1c0b.001.1"));
     EXPECT_EQ(service->Alerts()->GetSent(), At("2024-02-23T19:10:00Z"));
     EXPECT_TRUE(service->Alerts()->LastUpdate.isValid());
+    // Before the point is known, the alert's own address; then the NWS page of the point's zones.
+    EXPECT_TRUE(wind->GetWeb().endsWith(
+        "/alerts/urn:oid:2.49.0.1.840.0.9c8b7a6f5e4d3c2b1a0f9e8d7c6b5a4f3e2d1c0b.001.1"));
+    ASSERT_TRUE(service->EnsurePoint());
+    service->RefreshAlerts();
+    EXPECT_EQ(service->Alerts()->Items(0)->GetWeb(),
+              ini.ReadString("Service0", "HTML", "") + "/showsigwx.php?warnzone=DCZ001&warncounty=DCC001");
 }
 
 TEST_F(NwsApiAlerts, ExpiryFollowsTheClock) {
