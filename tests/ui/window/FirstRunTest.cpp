@@ -47,6 +47,16 @@ TEST_F(FirstRunTest, ANewConfigurationOffersThePickerAndKeepsThePick) {
     EXPECT_EQ(form->Service(), nullptr); // AccuWeather is not available yet
 }
 
+TEST_F(FirstRunTest, TheFourthEntryIsTheLiveNationalWeatherService) {
+    pick = 3;
+    Create();
+    const IniFile& ini = *form->Configuration();
+    EXPECT_EQ(ini.ReadString("Service", "Default", ""), "Service3");
+    EXPECT_EQ(ini.ReadString("Service3", "Name", ""), "NWSAPI");
+    ASSERT_TRUE(form->Service());
+    EXPECT_EQ(form->Service()->GetTitle(), "US National Weather Service (live)");
+}
+
 TEST_F(FirstRunTest, ThePickerIsShownOnlyWhileNoServiceIsChosen) {
     WriteConfig("[Service]\nDefault=Service0\n[Service0]\nName=NWS\nLocation=KBOS\n");
     Create();
