@@ -10,6 +10,7 @@
 #include "art/NamedPictures.h"
 #include "art/ServiceBadges.h"
 #include "art/ServicesLibrary.h"
+#include "data/DataPacket.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,6 +84,36 @@ bool WriteServiceImages(const QString& bin) {
                         "PNG") ||
             !WriteImage(bin + QStringLiteral("/") + art::NotAvailablePath(service),
                         art::NotAvailablePicture(), "JPEG", 92))
+            return false;
+    }
+    return true;
+}
+
+bool WriteTwcIconSet(const QString& bin) {
+    constexpr int twc = 2; // the service's number in the reference tables
+    const QString table = QStringLiteral(":/tables/ConditionSet.xml");
+    QFile packetFile(table);
+    TDataPacket packet;
+    QString error;
+    if (!packetFile.open(QIODevice::ReadOnly) || !DataPacket::Read(packetFile.readAll(), packet, &error))
+        return Fail(table, QStringLiteral("cannot read it: ") + error);
+    auto field = [&packet](const char* name) {
+        for (size_t i = 0; i < packet.fields.size(); ++i)
+            if (packet.fields[i].name == QLatin1String(name))
+                return int(i);
+        return -1;
+    };
+    const int service = field("Service");
+    const int icon = field("Icon");
+    const int picture = field("UserIcon");
+    if (service < 0 || icon < 0 || picture < 0)
+        return Fail(table, QStringLiteral("it lacks the Service, Icon or UserIcon column"));
+    for (const TRecord& row : packet.rows) {
+        if (row.at(size_t(service)).toInt() != twc)
+            continue;
+        const QString path = bin + QStringLiteral("/Images/TWC/128x128/") +
+                             row.at(size_t(icon)).toString().toLower() + QStringLiteral(".png");
+        if (!WriteImage(path, art::ConditionIcon(row.at(size_t(picture)).toInt()), "PNG"))
             return false;
     }
     return true;

@@ -13,6 +13,9 @@ bool WriteServicesSources(const QString& work);
 bool WriteSounds(const QString& bin);
 // The service badges and the "not available" placeholders in the Images folders beside the program.
 bool WriteServiceImages(const QString& bin);
+// The Weather Channel's large icon set, Images/TWC/128x128/<code>.png beside the program: for each of the
+// service's condition codes, the program's own picture that the condition table gives it.
+bool WriteTwcIconSet(const QString& bin);
 // Contact sheets in `work`/sheets/.
 bool WriteSheets(const QString& work);
 

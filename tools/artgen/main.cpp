@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     const QString& bin = args[1];
     const QString& work = args[2];
     const bool written = artgen::WriteServicesSources(work) && artgen::WriteSounds(bin) &&
-                         artgen::WriteServiceImages(bin) && artgen::WriteSheets(work);
+                         artgen::WriteServiceImages(bin) && artgen::WriteTwcIconSet(bin) &&
+                         artgen::WriteSheets(work);
     return written ? 0 : 1;
 }

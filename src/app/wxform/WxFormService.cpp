@@ -18,6 +18,7 @@
 #include "platform/TrayIcon.h"
 #include "services/catalog/ServiceCatalog.h"
 #include "services/core/WxService.h"
+#include "services/twc/TWCService.h"
 
 namespace {
 
@@ -157,6 +158,9 @@ void TWxForm::ApplyOptions() {
         ReadAlertOptions();
         Scale->SetCaption(service_->GetScale() != 0 ? QStringLiteral("Celsius")
                                                     : QStringLiteral("Fahrenheit"));
+        // The Weather Channel's icons: its web set, or the large set beside the program.
+        if (auto* twc = qobject_cast<TTWCService*>(service_))
+            twc->IconSet = Ini->ReadBool(Wx, QStringLiteral("WebImages"), false) ? 9 : 12;
     } else {
         WriteDefaultSettings();
     }

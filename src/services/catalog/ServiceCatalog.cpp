@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/catalog/ServiceCatalog.h"
 
+#include "services/nws/NWSRxImages.h"
 #include "services/nws/NWxService.h"
+#include "services/nwsapi/NWSAPIRxImages.h"
 #include "services/nwsapi/NWSAPIService.h"
+#include "services/twc/TWCService.h"
 
 #include <QMap>
 #include <utility>
@@ -23,6 +26,7 @@ const std::vector<ServiceKind>& Kinds() {
     static const std::vector<ServiceKind> kinds = {
         {QStringLiteral("NWS"), Create<TNWxService>},
         {QStringLiteral("NWSAPI"), Create<TNWSAPIService>},
+        {QStringLiteral("TWC"), Create<TTWCService>},
     };
     return kinds;
 }
@@ -30,6 +34,28 @@ const std::vector<ServiceKind>& Kinds() {
 // Function-local, so a test's static registration finds it constructed.
 QMap<QString, ServiceFactory>& ExtraKinds() {
     static QMap<QString, ServiceFactory> kinds;
+    return kinds;
+}
+
+struct ImageLoopKind {
+    QString name;
+    ImageLoopFactory create;
+};
+
+template <class Loop> TCustomRxImage* CreateLoop(QObject* owner, IniFile* ini) {
+    return TCustomRxImage::CreateImageLoop<Loop>(owner, ini);
+}
+
+const std::vector<ImageLoopKind>& LoopKinds() {
+    static const std::vector<ImageLoopKind> kinds = {
+        {QStringLiteral("NWS"), CreateLoop<TNWSRxImages>},
+        {QStringLiteral("NWSAPI"), CreateLoop<TNWSAPIRxImages>},
+    };
+    return kinds;
+}
+
+QMap<QString, ImageLoopFactory>& ExtraLoopKinds() {
+    static QMap<QString, ImageLoopFactory> kinds;
     return kinds;
 }
 
@@ -56,5 +82,23 @@ ServiceFactory SetExtraServiceKind(const QString& name, ServiceFactory factory) 
     ServiceFactory previous = ExtraKinds().take(upper);
     if (factory)
         ExtraKinds().insert(upper, std::move(factory));
+    return previous;
+}
+
+TCustomRxImage* CreateImageLoopByName(const QString& name, QObject* owner, const TCustomWxService* service) {
+    const QString upper = name.toUpper();
+    IniFile* ini = service ? service->GetIniFile() : nullptr;
+    for (const ImageLoopKind& kind : LoopKinds())
+        if (kind.name == upper)
+            return kind.create(owner, ini);
+    const ImageLoopFactory extra = ExtraLoopKinds().value(upper);
+    return extra ? extra(owner, ini) : nullptr;
+}
+
+ImageLoopFactory SetExtraImageLoopKind(const QString& name, ImageLoopFactory factory) {
+    const QString upper = name.toUpper();
+    ImageLoopFactory previous = ExtraLoopKinds().take(upper);
+    if (factory)
+        ExtraLoopKinds().insert(upper, std::move(factory));
     return previous;
 }

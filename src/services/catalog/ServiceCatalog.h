@@ -7,6 +7,7 @@
 
 class IniFile;
 class QObject;
+class TCustomRxImage;
 class TCustomWxService;
 
 // The weather services this build can create, found by the "Name" of their configuration section. The window,
@@ -23,3 +24,12 @@ QStringList ServiceNames();
 // name). A null factory removes it. Returns the factory the name had before.
 using ServiceFactory = std::function<TCustomWxService*(QObject* owner, quint8 number, IniFile* ini)>;
 ServiceFactory SetExtraServiceKind(const QString& name, ServiceFactory factory);
+
+// The image loop of a service, found by the same name: a new loop of the kind `name` (any case), owned by
+// `owner`, reading server addresses from the service's configuration, with its options, views and
+// reachability test done. Null when this build has no imagery for that service.
+TCustomRxImage* CreateImageLoopByName(const QString& name, QObject* owner, const TCustomWxService* service);
+
+// Test seam: an image loop kind besides this build's own (by upper-case name). A null factory removes it.
+using ImageLoopFactory = std::function<TCustomRxImage*(QObject* owner, IniFile* ini)>;
+ImageLoopFactory SetExtraImageLoopKind(const QString& name, ImageLoopFactory factory);

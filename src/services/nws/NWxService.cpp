@@ -9,6 +9,7 @@
 #include "services/core/Picture.h"
 #include "services/core/ServiceError.h"
 #include "services/core/TextFile.h"
+#include "services/nws/NwsRegions.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -229,25 +230,7 @@ QString TNWxService::GetSite() {
 }
 
 QString TNWxService::GetRegionCode() {
-    static const struct {
-        const char* region;
-        const char* states;
-    } regions[] = {
-        {"crh", " CO IL IN IA KS KY MI MN MO NE ND SD WI WY "},
-        {"srh", " AL AR FL GA LA MS NM OK TN TX "},
-        {"wrh", " AZ CA ID MT NV OR UT WA "},
-        {"erh", " CT DE ME MA NJ NY NC OH PA RI VT VA WV "},
-        {"prh", " HI GUAM GU "},
-        {"arh", " AK "},
-    };
-    const QString state = GetStateCode().trimmed().toUpper();
-    if (!state.isEmpty()) {
-        for (const auto& r : regions) {
-            if (QString::fromLatin1(r.states).contains(' ' + state + ' '))
-                return QString::fromLatin1(r.region);
-        }
-    }
-    return QStringLiteral("crh");
+    return NwsRegionCode(GetStateCode());
 }
 
 QString TNWxService::GetCurrentPageURL() {
@@ -256,10 +239,7 @@ QString TNWxService::GetCurrentPageURL() {
     QString site = GetSite();
     if (site.isEmpty())
         site = GetIniFile()->ReadString(GetSectionName(), QStringLiteral("Site"), QString()).toLower();
-    // The regional server's address names its region with "%1" (a local stand-in may take it as a path).
-    const QString server = GetEndpoint(Endpoints::NwsRegional);
-    const QString region = GetRegionCode();
-    return (server.contains(QLatin1String("%1")) ? server.arg(region) : server + '/' + region) + '/' + site;
+    return NwsRegionalServer(GetEndpoint(Endpoints::NwsRegional), GetRegionCode()) + '/' + site;
 }
 
 QString TNWxService::GetForecastPageURL() {

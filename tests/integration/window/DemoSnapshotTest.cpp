@@ -20,15 +20,20 @@ protected:
         root = profile.Root();
         config = root + "data/Nimbrel/nimbrel.ini";
         QProcess render;
-        render.start("bash", {NIMBREL_SOURCE_DIR "/scripts/demo-data", root + "feeds", config});
+        render.start("bash", {NIMBREL_SOURCE_DIR "/scripts/demo-data", root + "feeds", config, service});
         ASSERT_TRUE(render.waitForFinished(30000));
         ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+        BeforeServing();
+        if (IsSkipped() || HasFatalFailure())
+            return;
 
         fakewx.start(NIMBREL_BIN_DIR "/fakewx",
                      {"--root", root + "feeds", "--port-file", root + "ports.ini", "--config", config});
         ASSERT_TRUE(fakewx.waitForStarted());
         ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(root + "ports.ini").size() > 0; }, 10000));
     }
+    // A test may change the rendered sample before fakewx serves it.
+    virtual void BeforeServing() {}
     void TearDown() override {
         fakewx.kill();
         fakewx.waitForFinished();
@@ -49,6 +54,13 @@ protected:
         EXPECT_EQ(program.exitCode(), 0);
     }
 
+    void ReadSnapshot() {
+        QFile file(root + "snap/ui.json");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        snapshot = QJsonDocument::fromJson(file.readAll()).object();
+        EXPECT_TRUE(snapshot["complete"].toBool());
+    }
+
     QJsonObject Widget(const QString& path) const {
         for (const QJsonValue& w : snapshot["widgets"].toArray()) {
             if (w["path"].toString().endsWith(path))
@@ -58,6 +70,7 @@ protected:
         return {};
     }
 
+    QString service = "nws"; // the sample set
     TempProfile profile;
     QString root;
     QString config;
@@ -96,4 +109,68 @@ TEST_F(DemoSnapshot, TheWindowShowsTheSampleDocuments) {
 
     for (const char* picture : {"window.png", "CurrentTab.png", "AdvisoryTab.png"})
         EXPECT_GT(QFileInfo(root + "snap/" + picture).size(), 1000) << picture;
+}
+
+namespace {
+
+// The same with The Weather Channel's sample set (scripts/run --demo twc).
+class TwcDemoSnapshot : public DemoSnapshot {
+protected:
+    TwcDemoSnapshot() { service = "twc"; }
+};
+
+// The feed's own published document in place of the sample's current conditions and forecast, when the
+// collection of published documents is beside the project.
+class TwcPublishedSnapshot : public TwcDemoSnapshot {
+protected:
+    void BeforeServing() override {
+        const QString published =
+            NIMBREL_SOURCE_DIR "/../shared/external-fixtures/twc-xoap/"
+                               "xoap_weather_local_10001_NewYork_cc-dayf_imperial_2013-03-27.xml";
+        if (!QFileInfo::exists(published))
+            GTEST_SKIP() << "no external fixtures here";
+        const QString sample = root + "feeds/TwcFeed/weather/local/USMA0046";
+        ASSERT_TRUE(QFile::remove(sample));
+        ASSERT_TRUE(QFile::copy(published, sample));
+    }
+};
+
+} // namespace
+
+TEST_F(TwcDemoSnapshot, TheWindowShowsTheSampleDocuments) {
+    RunProgram();
+    ReadSnapshot();
+    EXPECT_EQ(Widget("glService")["text"].toString(), "From The Weather Channel");
+    EXPECT_EQ(Widget("glTemperature")["text"].toString(), "28°");
+    EXPECT_EQ(Widget("glWeather")["text"].toString(), "Light Snow and Breezy");
+    EXPECT_EQ(Widget("glHumidity")["text"].toString(), "79%");
+    EXPECT_EQ(Widget("Compass")["value"].toInt(), 50);
+    EXPECT_EQ(Widget("glLocation")["text"].toString(), "For Boston, MA (02108)");
+    EXPECT_EQ(Widget("glWind")["text"].toString(), "Wind from the NE at 22 mph gusting to 32 mph");
+
+    EXPECT_EQ(Widget("Day0/FOfWeek")["text"].toString(), "Today");
+    EXPECT_EQ(Widget("Day0/FHigh")["text"].toString(), "High: 34°");
+    EXPECT_EQ(Widget("Day0/FSummary")["text"].toString(), "Snow");
+    EXPECT_EQ(Widget("Day1/FOfWeek")["text"].toString(), "Night");
+    EXPECT_EQ(Widget("Day1/FLow")["text"].toString(), "Low: 22°");
+    EXPECT_TRUE(Widget("nInset/glDetail")["text"].toString().startsWith("Today : "))
+        << Widget("nInset/glDetail")["text"].toString().toStdString();
+
+    const QJsonArray items = Widget("clbAdvisories")["items"].toArray();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0].toString(), "Severe Weather Alert");
+
+    for (const char* picture : {"window.png", "CurrentTab.png", "AdvisoryTab.png"})
+        EXPECT_GT(QFileInfo(root + "snap/" + picture).size(), 1000) << picture;
+}
+
+TEST_F(TwcPublishedSnapshot, TheWindowShowsThePublishedDocument) {
+    RunProgram();
+    ReadSnapshot();
+    EXPECT_EQ(Widget("glTemperature")["text"].toString(), "47°");
+    EXPECT_EQ(Widget("glWeather")["text"].toString(), "Fair");
+    EXPECT_EQ(Widget("glLocation")["text"].toString(), "For New York, NY (10001)");
+    EXPECT_EQ(Widget("glWind")["text"].toString(), "Wind from the NW at 14 mph, steady");
+    EXPECT_EQ(Widget("Day0/FSummary")["text"].toString(), "Mostly Sunny");
+    EXPECT_EQ(Widget("Day9/FSummary")["text"].toString(), "Showers");
 }

@@ -144,4 +144,23 @@ TEST(ArtServiceImages, BadgesAndPlaceholdersSitInEachServicesFolder) {
     EXPECT_TRUE(QFile::exists(bin + QStringLiteral("Images/TWC/na.jpg")));
 }
 
+// The Weather Channel's large set names its files by the feed's codes, "0.png" to "47.png", and "na.png".
+TEST(ArtServiceImages, TheWeatherChannelsLargeIconSet) {
+    const QDir folder(bin + QStringLiteral("Images/TWC/128x128"));
+    QStringList expected = {QStringLiteral("na.png")};
+    for (int code = 0; code <= 47; ++code)
+        expected << QString::number(code) + QStringLiteral(".png");
+    expected.sort();
+    EXPECT_EQ(folder.entryList(QDir::Files, QDir::Name), expected);
+    for (const QString& name : expected) {
+        const QImage icon(folder.filePath(name));
+        EXPECT_EQ(icon.size(), QSize(128, 128)) << name.toStdString();
+    }
+    // Code 16 (snow) is the program's snow picture, "na" the Not Available one.
+    EXPECT_EQ(QImage(folder.filePath("16.png")),
+              art::ConditionIcon(34).convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(QImage(folder.filePath("na.png")),
+              art::ConditionIcon(art::NotAvailableIcon).convertToFormat(QImage::Format_ARGB32));
+}
+
 } // namespace
