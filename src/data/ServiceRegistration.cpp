@@ -25,7 +25,9 @@ struct Match {
     QString foundName; // the Name of the matching section, empty when none matched
 };
 
-// Walks the service sections in file order and stops at the first whose Name is one of the given ids.
+// Walks the service sections in file order and stops at the first whose Name is one of the given ids. The
+// number a new service takes is the count of service sections, or the next one after it that is free: a file
+// whose numbers have a gap must not have another service's section written over.
 Match FindService(const IniFile& ini, const QStringList& ids) {
     Match match;
     const QStringList sections = ini.ReadSections();
@@ -39,6 +41,8 @@ Match FindService(const IniFile& ini, const QStringList& ids) {
         }
         ++match.number;
     }
+    while (ini.SectionExists(QStringLiteral("Service%1").arg(match.number)))
+        ++match.number;
     return match;
 }
 

@@ -10,8 +10,11 @@ namespace {
 
 const QString kUsage = QStringLiteral("sunmoon");
 
-// Computed here: no server is asked.
+// Computed here. Only the point's time zone may need asking, when no refresh has noted it yet (the times are
+// the computer's own when the server cannot be reached).
 int ComputedSunMoon(CliContext& cli, TNWSAPIService& live) {
+    if (!live.KnowsLocationZone() && live.CheckConnection())
+        live.EnsurePoint();
     live.RefreshSunMoon();
     std::optional<TJson> result;
     if (!live.SunriseText.isEmpty())

@@ -48,8 +48,13 @@ QString TNWSAPIService::PointText() {
 }
 
 QTimeZone TNWSAPIService::LocationZone() {
-    const QTimeZone zone(Section(QStringLiteral("TimeZone")).toUtf8());
-    return zone.isValid() ? zone : QTimeZone::systemTimeZone();
+    return KnowsLocationZone() ? QTimeZone(Section(QStringLiteral("TimeZone")).toUtf8())
+                               : QTimeZone::systemTimeZone();
+}
+
+bool TNWSAPIService::KnowsLocationZone() {
+    const QString id = Section(QStringLiteral("TimeZone"));
+    return !id.isEmpty() && QTimeZone(id.toUtf8()).isValid();
 }
 
 bool TNWSAPIService::EnsurePoint() {

@@ -83,6 +83,7 @@ public:
     bool EnsurePoint();
     // The time zone of the point; the computer's own until the point is known.
     QTimeZone LocationZone();
+    bool KnowsLocationZone();
     // Where the NWS web server keeps its condition pictures ("…/newimages/medium/"), for the service's icons.
     QString IconBase();
     // Sunrise, sunset and the moon of today at the point, computed (no request).

@@ -68,15 +68,19 @@ TEST_F(NwsApiCli, TheClockSettingDecidesExpiryStalenessAndTheSunAndMoon) {
     EXPECT_EQ(late["items"].toArray().size(), 1); // the wind advisory has ended
     const QJsonObject stale = Run({"--now=2024-02-23T23:10:00Z", "current"});
     EXPECT_TRUE(stale["GetObservationTime"].toString().endsWith("(5 hours old)"));
-    // Computed for the point in its time zone (known from an earlier refresh), no request: Washington, 23
-    // February 2024.
-    ini.WriteString("Service0", "TimeZone", "America/New_York");
+    // Computed for the point in its time zone: Washington, 23 February 2024. The zone is asked of the
+    // server once; known from an earlier refresh, nothing is asked at all.
     fake.ClearRequests();
-    const QJsonObject sun = Run({"--now", "2024-02-23T12:00:00-05:00", "sunmoon"});
+    QJsonObject sun = Run({"--now", "2024-02-23T12:00:00-05:00", "sunmoon"});
     EXPECT_EQ(sun["GetSunrise"].toString(), "06:50");
     EXPECT_EQ(sun["GetSunset"].toString(), "17:54");
     EXPECT_EQ(sun["GetMoonPhase"].toString(), "Waxing Gibbous");
     EXPECT_EQ(sun["MoonIllumination"].toInt(), 99);
+    EXPECT_EQ(Requests("/points/38.8894,-77.0353").size(), 1);
+    ini.WriteString("Service0", "TimeZone", "America/New_York");
+    fake.ClearRequests();
+    sun = Run({"--now", "2024-02-23T12:00:00-05:00", "sunmoon"});
+    EXPECT_EQ(sun["GetSunrise"].toString(), "06:50");
     EXPECT_TRUE(fake.Requests("NwsApi").isEmpty());
     EXPECT_FALSE(platform::Now().date() == QDate(2024, 2, 23)); // given back after the run
 

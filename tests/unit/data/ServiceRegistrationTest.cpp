@@ -118,6 +118,17 @@ TEST(ServiceRegistration, MissingKeysOfAnExistingSectionAreFilledButNameIsLeft) 
     EXPECT_FALSE(ini.ValueExists("Service1", "Name"));
 }
 
+TEST(ServiceRegistration, AGapInTheNumbersNeverWritesOverAnotherService) {
+    IniFile ini = FromText("[Service]\nDefault=Service3\n[Service3]\nName=NWSAPI\nLocation=KDCA\n");
+    RegisterServices(ini);
+    EXPECT_EQ(ini.ReadString("Service3", "Name", ""), "NWSAPI");
+    EXPECT_EQ(ini.ReadString("Service3", "Location", ""), "KDCA");
+    EXPECT_EQ(ini.ReadString("Service1", "Name", ""), "NWS");
+    EXPECT_EQ(ini.ReadString("Service2", "Name", ""), "Acu");
+    EXPECT_EQ(ini.ReadString("Service4", "Name", ""), "TWC");
+    EXPECT_EQ(ini.ReadString("Service4", "XML", ""), "/weather/local");
+}
+
 TEST(ServiceRegistration, WhichSectionsCountAsServiceSections) {
     struct Case {
         const char* name;
