@@ -3,6 +3,8 @@
 
 #include "services/nwsapi/NwsApiValues.h"
 
+#include <QStringList>
+
 namespace {
 
 // Server texts are shown in a message box: one line, and not a page long.
@@ -35,6 +37,14 @@ std::optional<NwsApiProblem> NwsApiProblem::Read(const QByteArray& bytes) {
     problem.type = Tidy(nwsapi::Text(root, QStringLiteral("type")));
     problem.title = Tidy(nwsapi::Text(root, QStringLiteral("title")));
     problem.detail = Tidy(nwsapi::Text(root, QStringLiteral("detail")));
+    // A refused parameter says what was wrong with it in a list of its own.
+    if (problem.detail.isEmpty()) {
+        QStringList reasons;
+        for (const QJsonValue& entry : Array(root, QStringLiteral("parameterErrors")))
+            reasons << nwsapi::Text(entry.toObject(), QStringLiteral("message"));
+        reasons.removeAll(QString());
+        problem.detail = Tidy(reasons.join(QStringLiteral("; ")));
+    }
     if (const std::optional<double> status = Number(root.value(QStringLiteral("status"))))
         problem.status = *status >= 100 && *status <= 999 ? int(*status) : 0;
     if (problem.title.isEmpty() && problem.detail.isEmpty())

@@ -194,6 +194,10 @@ TEST(NwsApiProblem, TitleAndDetailMakeTheText) {
     EXPECT_EQ(
         invalid->Text(),
         "Data Unavailable For Requested Point. Unable to provide data for requested point 90,120.5517605");
+    const auto parameters = NwsApiProblem::Read(R"({"parameterErrors": [{"parameter": "query.limit",
+        "message": "Query parameter \"limit\" is not recognized"}], "title": "Bad Request", "status": 400})");
+    ASSERT_TRUE(parameters);
+    EXPECT_EQ(parameters->Text(), "Bad Request. Query parameter \"limit\" is not recognized");
     const auto titleOnly = NwsApiProblem::Read(R"({"title": "Bad Request", "status": 400})");
     ASSERT_TRUE(titleOnly);
     EXPECT_EQ(titleOnly->Text(), "Bad Request");
