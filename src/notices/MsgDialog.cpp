@@ -35,6 +35,9 @@ constexpr int leftPanel = 76;
 constexpr int bottomBar = 32;
 constexpr int textWidth = 260;
 const QString hiddenCaption = QStringLiteral("btnHidden");
+// What the dialog lays out of a message or a detail text: a few screens of text in its scroll box. Laying out
+// megabytes of text (a document quoted whole) would hold the program for minutes.
+constexpr qsizetype maxShownText = 2000;
 
 struct TypeEntry {
     int picture;
@@ -72,6 +75,10 @@ int WrapLength(const QLabel* label, const QString& text) {
         return textWidth;
     const int w = QFontMetrics(label->font()).horizontalAdvance(text.left(1));
     return textWidth / (w + 2);
+}
+
+QString Bounded(const QString& text) {
+    return text.size() <= maxShownText ? text : text.left(maxShownText) + QChar(0x2026);
 }
 
 } // namespace
@@ -233,9 +240,11 @@ QString WrapMsgText(const QString& text, int lineLength) {
     return result;
 }
 
-int ExecuteMsgDialog(QWidget* owner, const QString& message, const QString& detail, const QString& caption,
-                     const QString& button1, const QString& button2, int type, bool& ask,
-                     const QPixmap& picture) {
+int ExecuteMsgDialog(QWidget* owner, const QString& fullMessage, const QString& fullDetail,
+                     const QString& caption, const QString& button1, const QString& button2, int type,
+                     bool& ask, const QPixmap& picture) {
+    const QString message = Bounded(fullMessage);
+    const QString detail = Bounded(fullDetail);
     // On the heap: the owner may go away while the dialog waits, and takes the dialog with it.
     QPointer<TMsgDialog> guard = new TMsgDialog(owner);
     TMsgDialog& dialog = *guard;

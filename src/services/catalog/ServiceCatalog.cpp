@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/catalog/ServiceCatalog.h"
 
+#include "services/acu/AcuRxImages.h"
+#include "services/acu/AcuService.h"
 #include "services/nws/NWSRxImages.h"
 #include "services/nws/NWxService.h"
 #include "services/nwsapi/NWSAPIRxImages.h"
 #include "services/nwsapi/NWSAPIService.h"
+#include "services/twc/TWCRxImages.h"
 #include "services/twc/TWCService.h"
 
 #include <QMap>
@@ -25,8 +28,9 @@ template <class Service> TCustomWxService* Create(QObject* owner, quint8 number,
 const std::vector<ServiceKind>& Kinds() {
     static const std::vector<ServiceKind> kinds = {
         {QStringLiteral("NWS"), Create<TNWxService>},
-        {QStringLiteral("NWSAPI"), Create<TNWSAPIService>},
+        {QStringLiteral("ACU"), Create<TAcuService>},
         {QStringLiteral("TWC"), Create<TTWCService>},
+        {QStringLiteral("NWSAPI"), Create<TNWSAPIService>},
     };
     return kinds;
 }
@@ -49,6 +53,8 @@ template <class Loop> TCustomRxImage* CreateLoop(QObject* owner, IniFile* ini) {
 const std::vector<ImageLoopKind>& LoopKinds() {
     static const std::vector<ImageLoopKind> kinds = {
         {QStringLiteral("NWS"), CreateLoop<TNWSRxImages>},
+        {QStringLiteral("ACU"), CreateLoop<TAcuRxImages>},
+        {QStringLiteral("TWC"), CreateLoop<TTWCRxImages>},
         {QStringLiteral("NWSAPI"), CreateLoop<TNWSAPIRxImages>},
     };
     return kinds;

@@ -8,6 +8,7 @@
 #include "platform/MessageSink.h"
 #include "services/nwsapi/NWSAPIService.h"
 #include "support/TempProfile.h"
+#include "support/TestPaths.h"
 #include "support/TestSeams.h"
 
 #include <QPointer>

@@ -6,6 +6,7 @@
 #include "fakewx/FakeWx.h"
 #include "platform/MessageSink.h"
 #include "services/nws/NWxService.h"
+#include "support/TestPaths.h"
 
 #include <QLineEdit>
 #include <QPushButton>

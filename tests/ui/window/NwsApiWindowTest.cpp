@@ -6,6 +6,7 @@
 #include "data/ServiceRegistration.h"
 #include "fakewx/FakeWx.h"
 #include "platform/MessageSink.h"
+#include "support/TestPaths.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "services/nwsapi/NwsApiProblem.h"
 #include "services/nwsapi/NwsApiStations.h"
 #include "support/TempProfile.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QJsonArray>

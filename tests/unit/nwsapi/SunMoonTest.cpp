@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/nwsapi/SunMoon.h"
+#include "support/TestPaths.h"
 
 #include <QFile>
 #include <QJsonArray>
