@@ -27,6 +27,8 @@ const QHash<QString, QString>& Defaults() {
         {AcuImages, QStringLiteral("sirocco.accuweather.com")},
         {Update, QStringLiteral("https://www.nimbrel.org/update/")},
         {OnlineProbe, QStringLiteral("www.debian.org")},
+        {NwsApi, QStringLiteral("https://api.weather.gov")},
+        {NwsRidge, QStringLiteral("https://radar.weather.gov")},
     };
     return table;
 }
@@ -39,9 +41,9 @@ QHash<QString, QString>& Overrides() {
 } // namespace
 
 QStringList Keys() {
-    return {NwsWeb,  NwsForecast, NcdcSearch, NwsRegional, NwsRadar,   Usno,
-            TwcFeed, TwcAlerts,   TwcIcons,   TwcImages,   TwcWeb,     AcuFeed,
-            AcuWeb,  AcuIcons,    AcuImages,  Update,      OnlineProbe};
+    return {NwsWeb,    NwsForecast, NcdcSearch,  NwsRegional, NwsRadar, Usno,   TwcFeed,
+            TwcAlerts, TwcIcons,    TwcImages,   TwcWeb,      AcuFeed,  AcuWeb, AcuIcons,
+            AcuImages, Update,      OnlineProbe, NwsApi,      NwsRidge};
 }
 
 QString Default(const QString& key) {

@@ -27,6 +27,8 @@ inline const QString AcuIcons = QStringLiteral("AcuIcons");
 inline const QString AcuImages = QStringLiteral("AcuImages");
 inline const QString Update = QStringLiteral("Update");
 inline const QString OnlineProbe = QStringLiteral("OnlineProbe");
+inline const QString NwsApi = QStringLiteral("NwsApi");     // the live service's API server
+inline const QString NwsRidge = QStringLiteral("NwsRidge"); // and its radar server (RIDGE loops)
 
 QStringList Keys();
 QString Default(const QString& key);

@@ -56,12 +56,17 @@ TCustomWxService* CliContext::OpenService(bool connect) {
         if (setupPage_ < 0)
             setupPage_ = page;
     };
-    if (connect && !service_->CheckConnection()) {
-        Fail(ExitConnection, QStringLiteral("Connect Failure: %1 : the server cannot be reached")
-                                 .arg(service_->GetHttpBase()));
+    if (connect && !Connect())
         return nullptr;
-    }
     return service_;
+}
+
+bool CliContext::Connect() {
+    if (!service_ || service_->CheckConnection())
+        return service_ != nullptr;
+    Fail(ExitConnection,
+         QStringLiteral("Connect Failure: %1 : the server cannot be reached").arg(service_->GetHttpBase()));
+    return false;
 }
 
 int CliContext::UsageError(const QString& text, const QString& usage) {

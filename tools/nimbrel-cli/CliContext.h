@@ -37,6 +37,8 @@ public:
     // The service named by [Service] Default, created on first call, its host checked when connect is set.
     // Null after the reason was written to standard error; ExitCode() then tells the exit code.
     TCustomWxService* OpenService(bool connect = true);
+    // The host check of an opened service; false after the failure was written to standard error.
+    bool Connect();
     int ExitCode() const { return exitCode_; }
 
     // The usage error of a command: the text and the command's usage on standard error; returns ExitUsage.

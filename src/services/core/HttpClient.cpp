@@ -198,7 +198,10 @@ void THttpClient::Consume(Transfer& transfer) {
     }
     if (IsRedirect(status))
         return;
-    if (transfer.sink && status < 300 && transfer.sink->write(data) != data.size()) {
+    if (status >= 300) {
+        QByteArray& kept = transfer.response.ErrorBody;
+        kept += data.left(std::max<qint64>(0, THttpResponse::ErrorBodyLimit - kept.size()));
+    } else if (transfer.sink && transfer.sink->write(data) != data.size()) {
         transfer.abortReason =
             QStringLiteral("Cannot write the download: %1").arg(transfer.sink->errorString());
         transfer.localError = true;
@@ -221,6 +224,8 @@ QNetworkRequest THttpClient::RequestFor(const QUrl& target, const QUrl& origin,
         request.setRawHeader("Authorization", "Basic " + (UserName.toUtf8() + ':').toBase64());
     if (!contentType.isEmpty())
         request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    for (const auto& [name, value] : Headers)
+        request.setRawHeader(name, value);
     return request;
 }
 

@@ -4,6 +4,8 @@
 #include "services/core/WorkEvents.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <functional>
 
@@ -48,6 +50,9 @@ struct THttpResponse {
     qint64 ContentLength = -1; // as announced; -1 when not announced
     QByteArray ServerHeader;
     QByteArray ContentType;
+    // The body of a final answer of 300 and above (a server's error document), at most ErrorBodyLimit bytes.
+    QByteArray ErrorBody;
+    static constexpr qint64 ErrorBodyLimit = 64 * 1024;
 
     // A transport error, time-out, size cap or a status of 300 and above (the service's OnConnectFailure).
     bool Failed() const { return !ErrorText.isEmpty(); }
@@ -76,6 +81,7 @@ public:
     // When set, the requests send the cookies kept there and store the ones they receive; the jar stays with
     // its owner. Otherwise no cookie outlives its request.
     QNetworkCookieJar* Cookies = nullptr;
+    QList<QPair<QByteArray, QByteArray>> Headers; // further request headers ("Accept", …)
 
     // Reading progress of the response body; Sender is the object given at construction.
     TWorkBeginEvent OnWorkBegin;
