@@ -5,6 +5,7 @@
 #include "fakewx/FakeWx.h"
 #include "nimbrel-cli/RunCli.h"
 #include "support/TempProfile.h"
+#include "support/TestPaths.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -2,6 +2,7 @@
 #include "NwsApiFixture.h"
 
 #include "nimbrel-cli/RunCli.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QFile>

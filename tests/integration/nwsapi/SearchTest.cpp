@@ -2,6 +2,7 @@
 #include "NwsApiFixture.h"
 
 #include "services/core/WxLocationRec.h"
+#include "support/TestPaths.h"
 
 namespace {
 

@@ -339,6 +339,7 @@ TEST_F(Download, AFileThatCannotBeWrittenHereIsNoConnectionFailure) {
         << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains("Cannot create file")) << messages[0].toStdString();
     platform::SetMessageHandler(previous);
+}
 
 // A jar given to the client keeps the cookies from one request to the next and outlives them; without one no
 // cookie is sent.

@@ -16,6 +16,7 @@
 #include "services/core/HttpClient.h"
 #include "services/nws/NWSRxImages.h"
 #include "setup/SetupCombos.h"
+#include "support/TestPaths.h"
 #include "support/TestSeams.h"
 
 #include <QMouseEvent>
