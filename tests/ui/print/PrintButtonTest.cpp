@@ -65,11 +65,9 @@ TEST_F(PrintButtonTest, OnlyTheAdvisoryPagePrints) {
     };
     const PageCase cases[] = {
         {0, "Current Conditions and Forecast printing is not available."},
-        {2, "Weather Imagery printing is not available."},
         {1, "There are no Alert, Advisories or Watches to Print."},
     };
     form->UpdateAlerts(); // none
-    form->clPageControl1->SetTabVisible(2, true);
     for (const PageCase& c : cases) {
         SCOPED_TRACE(c.page);
         dialogs.clear();

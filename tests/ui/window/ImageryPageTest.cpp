@@ -104,6 +104,20 @@ TEST_F(ImageryPage, WithoutAnImageTheTabStaysHidden) {
     EXPECT_FALSE(ImageryTabVisible());
 }
 
+// The pictures do not print: the Print button says so on their page.
+TEST_F(ImageryPage, PrintSaysThePicturesDoNotPrint) {
+    SetRadar("64");
+    Create();
+    ShowWindow();
+    form->ShowPage(2);
+    ASSERT_EQ(form->CurrentPage(), 2);
+    dialogs.clear();
+    QTest::mouseClick(form->iBtnPrint, Qt::LeftButton);
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_EQ(dialogs[0].caption, "Print Preview");
+    EXPECT_EQ(dialogs[0].message, "Weather Imagery printing is not available.");
+}
+
 TEST_F(ImageryPage, ALegacyRadarTextBecomesTheImagesKey) {
     SetRadar("box");
     Create();

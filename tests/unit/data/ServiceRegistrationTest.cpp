@@ -135,7 +135,7 @@ TEST(ServiceRegistration, TheOlderWeatherChannelSectionIsUpgradedWhereverItStand
                 names << ini.ReadString(section, "Name", "");
         }
         names.sort();
-        EXPECT_EQ(names, QStringList({"Acu", "NWS", "TWC"}));
+        EXPECT_EQ(names, QStringList({"Acu", "NWS", "NWSAPI", "TWC"}));
     }
 }
 
