@@ -8,6 +8,7 @@
 
 #include "art/TrayArt.h"
 #include "controls/StripedList.h"
+#include "controls/nControl.h"
 #include "controls/nPageControl.h"
 #include "data/IniFile.h"
 #include "platform/Clock.h"
@@ -212,7 +213,10 @@ void TWxForm::AlertMouseDown(QObject* sender) {
 // A press on the page control counts on its tabs and on the Advisory page; a press on another page, which
 // reaches the page control when that page's control passes it on, does not.
 bool TWxForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
+    if (ImageryWheel(watched, event))
+        return true;
+    if (event->type() == QEvent::MouseButtonPress &&
+        !ImageryTab->isAncestorOf(qobject_cast<QWidget*>(watched))) {
         const bool onOtherPage =
             watched == clPageControl1 && clPageControl1->ActivePageIndex() != AdvisoryPage &&
             clPageControl1->PageRect().contains(static_cast<QMouseEvent*>(event)->position().toPoint());

@@ -93,7 +93,9 @@ void TWxForm::RunRefresh(RefreshState& state, RefreshTimer* timer, Refresh&& ref
         RunRefresh(state, timer, refresh);
 }
 
+// With or without a connection, every current-conditions refresh runs the daily update check.
 void TWxForm::UpdateCurrent() {
+    QPointer<TWxForm> self(this);
     RunRefresh(current_, CurrentTimer, [this]() -> QPointer<TCustomWxService> {
         BusyScope busy(this);
         const ServiceWatch service(*this);
@@ -101,6 +103,8 @@ void TWxForm::UpdateCurrent() {
             service->RefreshCurrent();
         return service.get();
     });
+    if (self)
+        DailyUpdateCheck();
 }
 
 void TWxForm::CloseSplash() {

@@ -5,6 +5,7 @@
 
 #include "data/IniFile.h"
 #include "support/TempProfile.h"
+#include "support/TestPaths.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>
