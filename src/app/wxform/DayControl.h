@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "controls/Picture.h"
 #include "controls/nLabel.h"
 
 #include <QDateTime>
@@ -58,12 +59,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void LayoutChildren();
     int PanelIndex() const;
 
-    TImage* FBackground;
     TImage* FImage;
     TgLabel* FDateText;
     TgLabel* FOfWeek;
@@ -72,6 +73,7 @@ private:
     TgLabel* FHigh;
     TgLabel* FLow;
     QDateTime dateTime_;
+    TPicture background_;
     QColor textColor_;
     QColor dayTextColor_;
     bool night_ = false;

@@ -301,3 +301,23 @@ TEST_F(WindowTest, TheForecastTextsStayReadableOnALightWindowColour) {
         }
     }
 }
+
+// A day panel's edge picture stays inside the panel's rounded outline, whose corners are soft at any density.
+TEST_F(WindowTest, TheDayPanelsKeepTheirRoundedCorners) {
+    WriteTestConfig();
+    Create();
+    Service()->periods = Periods(2);
+    form->UpdateForecast();
+    TDayControl* panel = form->GetDayControl(0);
+    EXPECT_TRUE(panel->mask().isEmpty());
+    for (qreal ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        QImage image(panel->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        panel->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(image.pixel(image.width() - 1, 0)), 0);
+        EXPECT_EQ(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 255);
+    }
+}
