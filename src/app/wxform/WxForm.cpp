@@ -99,6 +99,9 @@ TWxForm::TWxForm(QWidget* parent)
     connect(DurationTimer, &QTimer::timeout, this,
             [this] { Guarded([this] { DoDurationTimer(DurationTimer); }); });
 
+    // Queued: the request arrives inside the socket's handler, and showing the window refreshes the forecast.
+    record_->OnShowRequest = [this] { QTimer::singleShot(0, this, [this] { ShowAtAnotherStart(); }); };
+
     Ini = std::make_unique<IniFile>(ProfilePath() + ConfigurationFileName());
     WritePID();
     snapshot_ = TUiSnapshot::FromEnvironment(this);

@@ -162,6 +162,8 @@ public:
     // ---- Tray
     platform::TrayIcon* Tray() const { return tray_.get(); }
     void TrayIconClick(Qt::MouseButton button);
+    // Another start of the program found this one running and asks for its window.
+    void ShowAtAnotherStart();
     void TrayIconMouseMove();
     void PopupMenuPopup();
     void MinMaxClick();
