@@ -108,6 +108,8 @@ public:
     int TrayHoverDelay = 500;
     // The window's state flags, read-only from outside.
     const TWxFormState& State() const { return *this; }
+    // The advisory shown, as received (with its line breaks), for printing and mail.
+    QString AdvisoryText() const { return advisoryText_; }
     // The desktop session is ending: the close that follows goes through without the minimize question.
     void MarkClosing() { ClosingFlag = true; }
     // Whether the window is the active one (between activation and deactivation).
@@ -381,6 +383,7 @@ private:
     void BuildImageLists();
     void BuildBalloonHints();
     void BuildHeader();
+    void PlaceCoordinates();
     void BuildStatus();
     void BuildUtility();
     void BuildPages();
@@ -430,6 +433,8 @@ private:
     std::unique_ptr<TUiSnapshot> snapshot_;
     QPointer<TSplashScreen> splash_;
     QPointer<TCustomWxService> service_;
+    // The description of the advisory shown, as received; the memo shows it reflowed.
+    QString advisoryText_;
     QPointer<TProgressDlg> progress_;
     TGifObject* busy_ = nullptr;
     TImageList glyphImages_;

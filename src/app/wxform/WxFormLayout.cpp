@@ -21,6 +21,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidgetAction>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -80,6 +82,27 @@ void TWxForm::BuildHeader() {
     };
     MakeLink(glService);
     MakeLink(glLocation);
+}
+
+// The coordinates share the room between the location and the buttons. The longitude keeps its place while
+// its text fits before the buttons, else it moves left; each label is as wide as its text, so neither is cut
+// whatever the screen's scale. Coordinates with many decimals get a smaller type rather than lose digits.
+void TWxForm::PlaceCoordinates() {
+    constexpr int Left = 318, LongitudeLeft = 420, Right = 522, Top = 36, Height = 16, Gap = 6;
+    constexpr int NormalPixels = 11, SmallestPixels = 9;
+    QFont font = glLatitude->font();
+    const auto needed = [&font](const TgLabel* label) {
+        return int(std::ceil(QFontMetricsF(font).horizontalAdvance(label->Caption()))) + 4;
+    };
+    font.setPixelSize(NormalPixels);
+    while (font.pixelSize() > SmallestPixels && needed(glLatitude) + Gap + needed(glLongitude) > Right - Left)
+        font.setPixelSize(font.pixelSize() - 1);
+    glLatitude->setFont(font);
+    glLongitude->setFont(font);
+    const int longitudeLeft =
+        std::max(std::min(LongitudeLeft, Right - needed(glLongitude)), Left + needed(glLatitude) + Gap);
+    glLatitude->setGeometry(Left, Top, longitudeLeft - Left - Gap, Height);
+    glLongitude->setGeometry(longitudeLeft, Top, std::max(0, Right - longitudeLeft), Height);
 }
 
 void TWxForm::BuildPages() {

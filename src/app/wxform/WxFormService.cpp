@@ -78,6 +78,7 @@ void TWxForm::ApplyService() {
         Logo1->SetPicture(logo ? TPicture::FromImage(*logo) : TPicture());
         glLatitude->SetCaption(QStringLiteral("Latitude: ") + service_->GetLatitude());
         glLongitude->SetCaption(QStringLiteral("Longitude: ") + service_->GetLongitude());
+        PlaceCoordinates();
         TabHideShow();
         service_->SetAllowTemp(Ini->ReadBool(Options, QStringLiteral("AllowTemp"), false));
     }
