@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's frame: header, page control, status bar, utility strip and the tray with its menu.
 #include "app/wxform/FormParts.h"
+#include "app/wxform/MenuBanner.h"
 #include "app/wxform/WxForm.h"
 #include "app/wxform/WxFormTimes.h"
 
 #include "art/Buttons.h"
 #include "art/Glyphs.h"
-#include "art/NamedPictures.h"
 #include "art/TrayArt.h"
 #include "controls/Colors.h"
 #include "controls/GradientLabel.h"
@@ -16,7 +16,6 @@
 #include "controls/nPageControl.h"
 #include "platform/TrayIcon.h"
 
-#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
@@ -190,11 +189,7 @@ void TWxForm::BuildTray() {
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
     auto* title = new QWidgetAction(PopupMenu);
-    auto* picture = new QLabel;
-    picture->setFixedSize(96, 32);
-    picture->setScaledContents(true);
-    picture->setPixmap(QPixmap::fromImage(art::NamedPicture(QStringLiteral("MENUIMG00.PNG"), 2.0)));
-    title->setDefaultWidget(picture);
+    title->setDefaultWidget(new MenuBanner);
     title->setText(QStringLiteral("Weather"));
     mTitle = title;
     PopupMenu->addAction(mTitle);
