@@ -326,3 +326,18 @@ TEST(MsgPictures, BothSetsHoldFiveDistinctPictures) {
     EXPECT_NE(MsgPicture(0, 2).toImage(), MsgPicture(1, 2).toImage());
     EXPECT_EQ(MsgPicture(1, 3, 2.0).toImage().size(), QSize(112, 112));
 }
+
+// Messages quote servers and documents; markup in them shows as written.
+TEST_F(DialogProbe, MarkupShowsAsWritten) {
+    Qt::TextFormat message = Qt::AutoText;
+    Qt::TextFormat detail = Qt::AutoText;
+    seams.Set(SetMsgDialogHook, [&](TMsgDialog& d) {
+        message = d.Message->textFormat();
+        detail = d.Detail->textFormat();
+        return 1;
+    });
+    ShowMsgDetail(nullptr, "<b>Notice</b>", "<a href=\"file:///etc\">here</a>", "Server", QString(),
+                  "btnHidden", 64);
+    EXPECT_EQ(message, Qt::PlainText);
+    EXPECT_EQ(detail, Qt::PlainText);
+}
