@@ -7,7 +7,7 @@
 #include "controls/GradientLabel.h"
 #include "controls/nControl.h"
 #include "platform/Paths.h"
-#include "setup/AdvisoryTypes.h"
+#include "setup/AdvisoryTypeBox.h"
 #include "setup/SetupCombos.h"
 #include "setup/SoundChoice.h"
 #include "setup/SpinField.h"
@@ -227,7 +227,7 @@ TEST_F(SetupTest, TheTreeShowsOnePanelOrOneAdvisoryList) {
     }
 }
 
-TEST_F(SetupTest, TheAdvisoryTypeListsShowEveryTypeTickedAndStayThatWay) {
+TEST_F(SetupTest, TheAdvisoryTypeListsStartTickedAndKeepWhatTheUserUnticks) {
     Open(0, TWxSetupDlg::WeatherPage);
     const int sizes[] = {9, 21, 26, 40, 10};
     ASSERT_EQ(dialog->AdvisoryLists.size(), 5);
@@ -237,14 +237,36 @@ TEST_F(SetupTest, TheAdvisoryTypeListsShowEveryTypeTickedAndStayThatWay) {
         for (int row = 1; row < list->count(); ++row)
             EXPECT_TRUE(list->Checked(row));
     }
+    EXPECT_FALSE(dialog->btnSelectAll->isVisible());
+
     dialog->tvWeather->setCurrentItem(Node(*dialog, "Warnings"));
     TAdvisoryTypeBox* warnings = dialog->AdvisoryLists[3];
-    const QRect box = warnings->CheckRect(1);
-    QTest::mouseClick(warnings->viewport(), Qt::LeftButton, {}, box.center());
+    EXPECT_TRUE(dialog->btnSelectNone->isVisible());
+    QTest::mouseClick(warnings->viewport(), Qt::LeftButton, {}, warnings->CheckRect(1).center());
+    EXPECT_FALSE(warnings->Checked(1));
+    warnings->setCurrentRow(3);
     QTest::keyClick(warnings, Qt::Key_Space);
-    EXPECT_TRUE(warnings->Checked(1));
+    EXPECT_EQ(IniValue("Wx", "clbWarnings"), "Avalanche Warning,Civil Danger Warning");
+    EXPECT_TRUE(dialog->AdvisoryChanged);
+    EXPECT_FALSE(dialog->GeneralChanged);
+    EXPECT_TRUE(dialog->btnOK->isEnabled());
+    QTest::keyClick(warnings, Qt::Key_Space); // ticked again
+    EXPECT_EQ(IniValue("Wx", "clbWarnings"), "Avalanche Warning");
+
+    dialog->tvWeather->setCurrentItem(Node(*dialog, "Other"));
+    Click(dialog->btnSelectNone);
+    EXPECT_EQ(IniValue("Wx", "clbOther").split(',').size(), 10);
+    EXPECT_EQ(IniValue("Wx", "clbWarnings"), "Avalanche Warning"); // the hidden list is left alone
+    Click(dialog->btnSelectAll);
+    EXPECT_EQ(IniValue("Wx", "clbOther"), "");
+
+    dialog.reset();
+    Open(0, TWxSetupDlg::WeatherPage); // the next opening shows the stored choice
+    warnings = dialog->AdvisoryLists[3];
+    EXPECT_FALSE(warnings->Checked(1));
+    for (int row = 2; row < warnings->count(); ++row)
+        EXPECT_TRUE(warnings->Checked(row));
     EXPECT_FALSE(dialog->AnyChange());
-    EXPECT_EQ(ini.ReadSection("Wx").filter("Warning").size(), 0);
 }
 
 TEST_F(SetupTest, TheSoundListHoldsTheWaveFilesThenTheSystemEvents) {
