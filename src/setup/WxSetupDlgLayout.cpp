@@ -275,6 +275,9 @@ void TWxSetupDlg::BuildImageryPanel(QWidget* parent) {
     dblRxImagery->setFont(Font(12));
     dblRxImagery->setGeometry(72, 116, 226, 24);
     dblRxImagery->SetListFields({QStringLiteral("Name"), QStringLiteral("State")});
+    dblRxImagery->SetSorted(true);
+    // Until an image is chosen the closed list asks for one instead of standing blank.
+    dblRxImagery->setPlaceholderText(QStringLiteral("Pick an image"));
 }
 
 void TWxSetupDlg::BuildTree() {

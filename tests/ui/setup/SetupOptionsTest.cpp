@@ -355,6 +355,24 @@ TEST_F(SetupTest, TheTrayTemperatureColourIsStoredOnlyWhenItChanges) {
     EXPECT_TRUE(dialog->OptionsChanged);
 }
 
+TEST_F(SetupTest, TheImageListIsSortedByNameAndAsksForAChoiceUntilOneIsMade) {
+    ini.WriteInteger("Service0", "Radar", 0);
+    Open(0, TWxSetupDlg::WeatherPage);
+    dialog->tvWeather->setCurrentItem(Node(*dialog, "Imagery"));
+    TSetupLookupCombo* images = dialog->dblRxImagery;
+    ASSERT_GT(images->count(), 10);
+    EXPECT_EQ(images->currentIndex(), -1);
+    EXPECT_EQ(images->placeholderText(), "Pick an image");
+    for (int i = 1; i < images->count(); ++i)
+        EXPECT_LE(QString::localeAwareCompare(images->itemText(i - 1), images->itemText(i)), 0)
+            << images->itemText(i - 1).toStdString() << " before " << images->itemText(i).toStdString();
+
+    // Picking an item still picks its own row of the table.
+    Pick(images, "Denver, CO");
+    EXPECT_EQ(data->ImageSet()->AsString("Name"), "Denver");
+    EXPECT_EQ(IniValue("Service0", "Radar"), "24");
+}
+
 TEST_F(SetupTest, TheImageryChoiceFiltersThenStoresTheImage) {
     ini.WriteInteger("Service0", "Radar", 24);
     Open(0, TWxSetupDlg::WeatherPage);
