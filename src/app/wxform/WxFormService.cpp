@@ -79,6 +79,7 @@ void TWxForm::ApplyService() {
         Logo1->SetPicture(logo ? TPicture::FromImage(*logo) : TPicture());
         glLatitude->SetCaption(QStringLiteral("Latitude: ") + service_->GetLatitude());
         glLongitude->SetCaption(QStringLiteral("Longitude: ") + service_->GetLongitude());
+        PlaceCoordinates();
         clPageControl1->SetTabVisible(2, service_->GetRadar() != 0);
         TabHideShow();
         service_->SetAllowTemp(Ini->ReadBool(Options, QStringLiteral("AllowTemp"), false));
