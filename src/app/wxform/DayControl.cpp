@@ -19,7 +19,7 @@ namespace {
 
 constexpr int PictureSide = 72;
 // The date has the corner right of the picture to itself: the picture keeps to the left, so the widest date
-// ("22nd") fits between it and the panel's edge.
+// ("22nd") fits between it and the panel's edge, centred so its shadow stays inside too.
 constexpr int PictureLeft = 4;
 constexpr int DateTextPixels = 14;
 
@@ -64,7 +64,7 @@ TDayControl::TDayControl(QWidget* parent)
     FImage = new TImage(this);
     FImage->setObjectName(QStringLiteral("FImage"));
     FImage->SetStretch(true);
-    FDateText = ChildLabel(this, "FDateText", QString(), DateTextPixels, true, TAlignment::taRightJustify);
+    FDateText = ChildLabel(this, "FDateText", QString(), DateTextPixels, true, TAlignment::taCenter);
     FDateText->SetFontColor(clr::White);
     FDateText->SetDropShadow(true);
     FOfWeek = ChildLabel(this, "FOfWeek", QStringLiteral("Today"), 15, true, TAlignment::taCenter);
