@@ -176,11 +176,26 @@ void TCustomGauge::DoDrawItem(QPainter& canvas, int value, QRect rect) {
         OnDrawItem(*this, canvas, value, rect);
         return;
     }
-    const QString text = ItemText(value);
+    const QString text = LabelText(value);
     const QFontMetrics metrics(font());
-    const QPoint topLeft(rect.left() - metrics.horizontalAdvance(text) / 2,
-                         rect.top() - metrics.height() / 2);
-    const QRect box(topLeft, QSize(metrics.horizontalAdvance(text) + 1, metrics.height()));
+    const int textWidth = metrics.horizontalAdvance(text);
+    int left = rect.left() - textWidth / 2;
+    if (style_ & gsVertical) {
+        // Centred on its point a wide label would reach back over its tick: it starts past the tick's end
+        // and, where it can, ends inside the gauge.
+        const int tickEnd = rect.left() - itemOffset_;
+        left = std::max(std::min(left, width() - textWidth - 2), tickEnd + 2);
+    }
+    const QPoint topLeft(left, rect.top() - metrics.height() / 2);
+    DrawItemText(canvas, text, QRectF(topLeft, QSizeF(textWidth + 1, metrics.height())));
+}
+
+QString TCustomGauge::LabelText(int value) const {
+    QString text = ItemText(value);
+    return text.replace(QLatin1Char('-'), QChar(0x2212));
+}
+
+void TCustomGauge::DrawItemText(QPainter& canvas, const QString& text, const QRectF& box) const {
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
     // A soft contrasting halo keeps a label legible where it crosses a plate, a tick or another label.
     const bool light = fontColor_.lightness() >= 128;

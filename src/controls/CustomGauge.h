@@ -107,6 +107,8 @@ public:
     TSlideRect ValueRect() const;
     // The label text of a scale value.
     virtual QString ItemText(int value) const;
+    // The label as drawn: the item text with a true minus sign, which a short hyphen beside a tick is not.
+    QString LabelText(int value) const;
     // The points of a linear marker for value m and size s (empty when s is 0).
     QPolygon LinearMarker(int value, int size) const;
     // Whether the gauge can be drawn (Min < Max and Step > 0).
@@ -138,6 +140,8 @@ protected:
     void StoreStyle(TGaugeStyles value) { style_ = value; }
     bool FontBold() const { return font().bold(); }
     void DrawLinearMarker(QPainter& canvas, int value, int size, const QColor& color);
+    // A label's text in the font colour, in the canvas font, at its box's top-left.
+    void DrawItemText(QPainter& canvas, const QString& text, const QRectF& box) const;
 
 private:
     TAlignment alignment_ = TAlignment::taRightJustify;

@@ -121,7 +121,10 @@ void DrawThermometer(QPainter& p, QSize size, QRect slide) {
     bulb.addEllipse(QPointF(cx, cy), glassRadius, glassRadius);
     const QPainterPath glass = tube.united(bulb);
 
-    // The liquid in the bulb and the neck that joins it to the column.
+    // The neck that joins the column to the bulb, then the liquid in the bulb over the neck's square end.
+    p.fillRect(
+        QRectF(slide.x(), slide.y() + slide.height() - 2, slide.width(), cy - slide.y() - slide.height() + 2),
+        QColor(245, 8, 8));
     QRadialGradient liquid(QPointF(cx - bulbRadius * 0.35, cy - bulbRadius * 0.35), bulbRadius * 1.3);
     liquid.setColorAt(0.0, QColor(255, 120, 110));
     liquid.setColorAt(0.45, QColor(226, 28, 28));
@@ -129,9 +132,6 @@ void DrawThermometer(QPainter& p, QSize size, QRect slide) {
     p.setPen(Qt::NoPen);
     p.setBrush(liquid);
     p.drawEllipse(QPointF(cx, cy), bulbRadius, bulbRadius);
-    p.fillRect(
-        QRectF(slide.x(), slide.y() + slide.height() - 2, slide.width(), cy - slide.y() - slide.height() + 2),
-        QColor(245, 8, 8));
 
     // The glass: a faint veil, a bright rim and a highlight down the left of the tube.
     p.fillPath(glass, QColor(255, 255, 255, 28));

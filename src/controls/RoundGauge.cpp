@@ -3,8 +3,10 @@
 
 #include "controls/Colors.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -13,6 +15,20 @@ namespace {
 // The value arc is filled degree by degree; a segment reaches this far past its degree so that the last
 // one ends where the third of its three radial lines would.
 constexpr double kArcReach = 0.78;
+
+// The room between a label's box and the inner end of its tick, and the smallest label text.
+constexpr double kLabelGap = 2.0;
+constexpr int kSmallestLabelPixels = 7;
+
+bool AnyOverlap(const std::vector<TRoundGauge::TScaleLabel>& labels) {
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+            if (labels[i].box.intersects(labels[j].box))
+                return true;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -138,6 +154,7 @@ void TRoundGauge::DrawScale(QPainter& canvas, const TSlideRect& rect) {
         return;
     const int r0 = rect.width / 2 - Margin();
     const int spacing = ScaleSpacing();
+    labels_ = ScaleLabels(&labelFont_);
     canvas.save();
     for (int i = 0; i <= (Max() - Min()) / Step(); ++i) {
         const int angle = i * spacing;
@@ -148,6 +165,58 @@ void TRoundGauge::DrawScale(QPainter& canvas, const TSlideRect& rect) {
         const QPoint labelAt = PolarPoint(r0 - TikLength() - ItemOffset(), angle);
         DoDrawItem(canvas, Min() + i * Step(), QRect(labelAt, QPoint(rect.width, rect.length)));
     }
+    canvas.restore();
+}
+
+std::vector<TRoundGauge::TScaleLabel> TRoundGauge::LabelsInFont(const QFont& font) const {
+    std::vector<TScaleLabel> labels;
+    if (!Drawable() || TikLength() == 0)
+        return labels;
+    const QFontMetricsF metrics(font);
+    const double tickEnd = ScaleRadius() - TikLength() - kLabelGap;
+    for (int i = 0; i <= (Max() - Min()) / Step(); ++i) {
+        const int value = Min() + i * Step();
+        const QString text = LabelText(value);
+        // The ink of the text, not its line: digits and signs stand on the baseline and reach cap height.
+        const QSizeF size(metrics.tightBoundingRect(text).width(), metrics.capHeight());
+        const int angle = i * ScaleSpacing();
+        // How far the box reaches along its ray from its centre.
+        const double theta = (angle - degreeOffset_) * std::numbers::pi / 180.0;
+        const double reach =
+            std::abs(std::cos(theta)) * size.width() / 2 + std::abs(std::sin(theta)) * size.height() / 2;
+        const QPointF centre = PolarPointF(std::max(0.0, tickEnd - reach), angle);
+        labels.push_back({value, text, QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size)});
+    }
+    return labels;
+}
+
+std::vector<TRoundGauge::TScaleLabel> TRoundGauge::ScaleLabels(QFont* used) const {
+    QFont font = this->font();
+    std::vector<TScaleLabel> labels = LabelsInFont(font);
+    for (int pixels = font.pixelSize() - 1; AnyOverlap(labels) && pixels >= kSmallestLabelPixels; --pixels) {
+        font.setPixelSize(pixels);
+        labels = LabelsInFont(font);
+    }
+    if (used)
+        *used = font;
+    return labels;
+}
+
+void TRoundGauge::DoDrawItem(QPainter& canvas, int value, QRect rect) {
+    const auto label = std::find_if(labels_.cbegin(), labels_.cend(),
+                                    [value](const TScaleLabel& l) { return l.value == value; });
+    if (OnDrawItem || !IsRound() || label == labels_.cend()) {
+        TCustomGauge::DoDrawItem(canvas, value, rect);
+        return;
+    }
+    const QFontMetricsF metrics(labelFont_);
+    const QPointF baseline(label->box.left() - metrics.tightBoundingRect(label->text).left(),
+                           label->box.bottom());
+    canvas.save();
+    canvas.setFont(labelFont_);
+    DrawItemText(canvas, label->text,
+                 QRectF(baseline.x(), baseline.y() - metrics.ascent(),
+                        metrics.horizontalAdvance(label->text) + 1, metrics.height()));
     canvas.restore();
 }
 

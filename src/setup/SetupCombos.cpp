@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QWheelEvent>
+#include <algorithm>
+#include <numeric>
 
 TDropDownCombo::TDropDownCombo(QWidget* parent)
     : QComboBox(parent) {
@@ -40,6 +42,13 @@ void TDropDownCombo::showPopup() {
         OnDropDown(this);
     QComboBox::showPopup();
 }
+
+namespace {
+
+// Each item remembers its row of the table's view.
+constexpr int RowRole = Qt::UserRole + 1;
+
+} // namespace
 
 TSetupLookupCombo::TSetupLookupCombo(QWidget* parent)
     : TDropDownCombo(parent) {
@@ -100,12 +109,28 @@ QString TSetupLookupCombo::RowText(int row) const {
     return parts.join(QStringLiteral(", "));
 }
 
+void TSetupLookupCombo::SetSorted(bool sorted) {
+    sorted_ = sorted;
+    Refill();
+}
+
 void TSetupLookupCombo::Refill() {
     const QSignalBlocker blocker(this);
     clear();
     if (TTable* table = Table()) {
-        for (int row = 0; row < table->RecordCount(); ++row)
-            addItem(RowText(row), table->ValueAt(row, keyField_));
+        std::vector<int> rows(table->RecordCount());
+        std::iota(rows.begin(), rows.end(), 0);
+        std::vector<QString> texts;
+        for (int row : rows)
+            texts.push_back(RowText(row));
+        if (sorted_)
+            std::stable_sort(rows.begin(), rows.end(), [&texts](int a, int b) {
+                return QString::localeAwareCompare(texts[a], texts[b]) < 0;
+            });
+        for (int row : rows) {
+            addItem(texts[row], table->ValueAt(row, keyField_));
+            setItemData(count() - 1, row, RowRole);
+        }
     }
     SetKeyValue(key_);
 }
@@ -114,6 +139,6 @@ void TSetupLookupCombo::DoCloseUp(int index) {
     // The owner finds the table on the picked row.
     key_ = itemData(index);
     if (TTable* table = Table())
-        table->MoveTo(index);
+        table->MoveTo(itemData(index, RowRole).toInt());
     TDropDownCombo::DoCloseUp(index);
 }

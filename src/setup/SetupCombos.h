@@ -41,6 +41,8 @@ public:
     TTable* Table() const;
     void SetKeyField(const QString& field);
     void SetListFields(const QStringList& fields);
+    // Lists the rows by their text rather than in the table's order; picking still moves to the row.
+    void SetSorted(bool sorted);
 
     // The key of the item shown; null when none is.
     QVariant KeyValue() const;
@@ -59,6 +61,7 @@ private:
     QPointer<TDataSource> source_;
     QString keyField_ = QStringLiteral("Key");
     QStringList listFields_{QStringLiteral("Name")};
+    bool sorted_ = false;
     QVariant key_;
     std::vector<QMetaObject::Connection> connections_;
 };

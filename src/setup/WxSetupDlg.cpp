@@ -12,6 +12,7 @@
 #include "notices/MsgDialog.h"
 #include "platform/Shell.h"
 #include "services/core/WxService.h"
+#include "setup/AdvisoryTypeBox.h"
 #include "setup/Help.h"
 #include "setup/SetupCombos.h"
 #include "setup/SpinField.h"
@@ -170,6 +171,9 @@ void TWxSetupDlg::LoadOptions(IniFile& ini) {
                                                          {fNotifySound, false}, {Minimize, false}};
     for (const auto& [check, fallback] : optionChecks)
         check->SetChecked(ini.ReadBool(options, check->objectName(), fallback));
+
+    for (TAdvisoryTypeBox* box : AdvisoryLists)
+        box->SetHidden(AdvisoryTypeFilter::ReadHidden(ini, box->List()));
 
     soundText_ = ini.ReadString(wx, QStringLiteral("AlSoundFile"), QStringLiteral("Warning"));
     FillSoundList(soundText_);

@@ -57,6 +57,8 @@ public:
     void ShowPage(int page);
     // The tray temperature sample shows the main window's current temperature.
     void SetTempText(const QString& text);
+    // A line above the pages that tells a new user what to do; the dialog grows to hold it.
+    void ShowWelcome(const QString& text);
 
     // Called when the user picks another service: the host saves, detaches the dialog (SetService(nullptr)),
     // re-creates the active service from [Service] Default and attaches it (SetService).
@@ -133,6 +135,8 @@ public:
     TDropDownCombo* cbSoundFile;
     QPushButton* btnPlaySound;
     QList<TAdvisoryTypeBox*> AdvisoryLists;
+    QPushButton* btnSelectAll;
+    QPushButton* btnSelectNone;
     TSetupLookupCombo* dlbRxFilter;
     TSetupLookupCombo* dblRxImagery;
 
@@ -150,6 +154,7 @@ public:
     QLineEdit* email;
     QPushButton* btnEmail;
 
+    TgLabel* glWelcome;
     QPushButton* btnOK;
     QPushButton* btnCancel;
     QPushButton* btnHelp;
@@ -208,6 +213,8 @@ private:
 
     // Weather and options (WxSetupDlgOptions.cpp).
     void TreeNodeChanged(QTreeWidgetItem* item);
+    void AdvisoryTypesChanged(QObject* list);
+    void SelectAdvisoryTypes(bool checked);
     void SoundDropDown();
     void FillSoundList(const QString& current);
     void SoundChosen();
@@ -242,4 +249,5 @@ private:
     bool changingService_ = false;
     QTreeWidgetItem* imageryNode_ = nullptr;
     QWidget* advisoryOptions_ = nullptr;
+    QWidget* advisoryTypeButtons_ = nullptr;
 };

@@ -8,7 +8,7 @@
 #include "controls/StripedList.h"
 #include "controls/nControl.h"
 #include "controls/nPageControl.h"
-#include "setup/AdvisoryTypes.h"
+#include "setup/AdvisoryTypeBox.h"
 #include "setup/SetupCombos.h"
 #include "setup/SetupStyle.h"
 #include "setup/SoundChoice.h"
@@ -31,8 +31,10 @@ constexpr int kDialogHeight = 438;
 constexpr int kPageWidth = 488;  // the page control's width
 constexpr int kPageHeight = 386; // the page control's height, tabs included
 constexpr int kTabHeight = 30;
-constexpr int kSpinLeft = 206; // spin fields of the General panel
+constexpr int kWelcomeHeight = 34; // the welcome line and the gap below it
+constexpr int kSpinLeft = 206;     // spin fields of the General panel
 constexpr int kRowStep = 28;
+constexpr int kSpinWidth = 66; // one width for all, room for three digits, so the fields line up
 
 // Glyphs of the main window's glyph list used by the tree and the tabs.
 enum Glyph {
@@ -52,7 +54,7 @@ TSpinField* Spin(QWidget* parent, const QString& name, int top, int min, int max
     spin->setFont(Font(12));
     spin->SetLimits(min, max, step);
     spin->SetDigits(digits);
-    spin->setGeometry(kSpinLeft, top, digits == 3 ? 66 : 58, 22);
+    spin->setGeometry(kSpinLeft, top, kSpinWidth, 22);
     return spin;
 }
 
@@ -221,14 +223,15 @@ void TWxSetupDlg::BuildAdvisoryPanel(QWidget* parent) {
                            QRect(12 + row.indent, top, 286 - row.indent, 24), theme);
         top += 30;
     }
-    Caption(options, QStringLiteral("Sound File :"), QPoint(14, top + 8));
+    // The sound list gets a line of its own, wide enough for the longest desktop sound's name.
+    Caption(options, QStringLiteral("Sound File :"), QPoint(14, top + 4));
     cbSoundFile = new TDropDownCombo(options);
     cbSoundFile->setObjectName(QStringLiteral("cbSoundFile"));
     cbSoundFile->setFont(Font(12));
-    cbSoundFile->setGeometry(96, top + 4, 140, 24);
+    cbSoundFile->setGeometry(14, top + 24, 216, 24);
     cbSoundFile->setMaxVisibleItems(20);
     btnPlaySound =
-        Button(options, QStringLiteral("btnPlaySound"), QStringLiteral("Play"), QRect(242, top + 3, 56, 26));
+        Button(options, QStringLiteral("btnPlaySound"), QStringLiteral("Play"), QRect(238, top + 23, 60, 26));
     btnPlaySound->setToolTip(QStringLiteral("Listen to the advisory sound"));
 
     for (const TAdvisoryTypeList& list : AdvisoryTypeLists()) {
@@ -238,10 +241,18 @@ void TWxSetupDlg::BuildAdvisoryPanel(QWidget* parent) {
         box->SetColor1(clr::White);
         box->SetColor2(BlendColor(theme.color1, clr::White, 10, 20));
         box->SetHeaderBackgroundColor(theme.window);
-        box->setGeometry(8, 8, 294, 284);
+        box->setGeometry(8, 8, 294, 250);
         box->hide();
         AdvisoryLists << box;
     }
+    advisoryTypeButtons_ = new QWidget(parent);
+    advisoryTypeButtons_->setObjectName(QStringLiteral("nAdvisoryTypeButtons"));
+    advisoryTypeButtons_->setGeometry(8, 264, 294, 28);
+    advisoryTypeButtons_->hide();
+    btnSelectAll = Button(advisoryTypeButtons_, QStringLiteral("btnSelectAll"), QStringLiteral("Select All"),
+                          QRect(0, 0, 100, 28));
+    btnSelectNone = Button(advisoryTypeButtons_, QStringLiteral("btnSelectNone"),
+                           QStringLiteral("Select None"), QRect(108, 0, 100, 28));
 }
 
 void TWxSetupDlg::BuildImageryPanel(QWidget* parent) {
@@ -264,6 +275,9 @@ void TWxSetupDlg::BuildImageryPanel(QWidget* parent) {
     dblRxImagery->setFont(Font(12));
     dblRxImagery->setGeometry(72, 116, 226, 24);
     dblRxImagery->SetListFields({QStringLiteral("Name"), QStringLiteral("State")});
+    dblRxImagery->SetSorted(true);
+    // Until an image is chosen the closed list asks for one instead of standing blank.
+    dblRxImagery->setPlaceholderText(QStringLiteral("Pick an image"));
 }
 
 void TWxSetupDlg::BuildTree() {
@@ -360,7 +374,24 @@ QWidget* TWxSetupDlg::BuildOptionsPage() {
     return page;
 }
 
+void TWxSetupDlg::ShowWelcome(const QString& text) {
+    if (glWelcome->isVisibleTo(this)) {
+        glWelcome->SetCaption(text);
+        return;
+    }
+    glWelcome->SetCaption(text);
+    glWelcome->show();
+    setFixedSize(kDialogWidth, kDialogHeight + kWelcomeHeight);
+    for (QWidget* below : {static_cast<QWidget*>(PageControl), static_cast<QWidget*>(btnHelp),
+                           static_cast<QWidget*>(btnOK), static_cast<QWidget*>(btnCancel)})
+        below->move(below->x(), below->y() + kWelcomeHeight);
+}
+
 void TWxSetupDlg::BuildButtons() {
+    glWelcome = Heading(this, QString(), QRect(6, 6, kPageWidth, kWelcomeHeight - 6), theme,
+                        QStringLiteral("glWelcome"));
+    glWelcome->setFont(Font(12, true));
+    glWelcome->hide();
     const int top = kDialogHeight - 40;
     btnHelp = Button(this, QStringLiteral("btnHelp"), QStringLiteral("&Help"), QRect(10, top, 86, 30));
     btnOK =
@@ -404,6 +435,11 @@ void TWxSetupDlg::ConnectControls() {
             [this] { SoundChoice::Preview(cbSoundFile->currentText()); });
     dlbRxFilter->OnCloseUp = [this](TDropDownCombo*) { FilterChosen(); };
     dblRxImagery->OnCloseUp = [this](TDropDownCombo*) { ImageChosen(); };
+
+    for (TAdvisoryTypeBox* box : AdvisoryLists)
+        box->OnClickCheck = [this](TclCheckListBox* sender, int) { AdvisoryTypesChanged(sender); };
+    connect(btnSelectAll, &QPushButton::clicked, this, [this] { SelectAdvisoryTypes(true); });
+    connect(btnSelectNone, &QPushButton::clicked, this, [this] { SelectAdvisoryTypes(false); });
 
     glTempColor->OnClick = [this](TgLabel*) { ChooseTempColor(); };
     glColor1->OnClick = [this](TgLabel*) { ChooseColor(1); };

@@ -10,7 +10,7 @@
 #include "data/StatesUSPS.h"
 #include "notices/MsgDialog.h"
 #include "services/core/WxService.h"
-#include "setup/AdvisoryTypes.h"
+#include "setup/AdvisoryTypeBox.h"
 #include "setup/ModalSeam.h"
 #include "setup/SetupCombos.h"
 #include "setup/SetupData.h"
@@ -69,8 +69,29 @@ void TWxSetupDlg::TreeNodeChanged(QTreeWidgetItem* item) {
         return;
     const int list = item->parent() ? top->indexOfChild(item) : -1;
     advisoryOptions_->setVisible(list < 0);
+    advisoryTypeButtons_->setVisible(list >= 0);
     for (int i = 0; i < AdvisoryLists.size(); ++i)
         AdvisoryLists[i]->setVisible(i == list);
+}
+
+// ---- The advisory types ----
+
+void TWxSetupDlg::AdvisoryTypesChanged(QObject* list) {
+    auto* box = qobject_cast<TAdvisoryTypeBox*>(list);
+    if (loading_ || !Ini() || !box)
+        return;
+    Write(QStringLiteral("Wx"), box->objectName(), AdvisoryTypeFilter::HiddenText(box->Hidden()));
+    AdvisoryChanged = true;
+    Changed();
+}
+
+void TWxSetupDlg::SelectAdvisoryTypes(bool checked) {
+    for (TAdvisoryTypeBox* box : AdvisoryLists) {
+        if (box->isVisible()) {
+            box->SetAllChecked(checked);
+            AdvisoryTypesChanged(box);
+        }
+    }
 }
 
 // ---- The advisory sound ----

@@ -20,6 +20,10 @@ const QColor TDayControl::BalloonColor = TColorToQColor(0xFEF9F5);
 namespace {
 
 constexpr int PictureSide = 72;
+// The date has the corner right of the picture to itself: the picture keeps to the left, so the widest date
+// ("22nd") fits between it and the panel's edge, centred so its shadow stays inside too.
+constexpr int PictureLeft = 4;
+constexpr int DateTextPixels = 14;
 
 const QString Weekdays[] = {QStringLiteral("Monday"),    QStringLiteral("Tuesday"),
                             QStringLiteral("Wednesday"), QStringLiteral("Thursday"),
@@ -57,7 +61,7 @@ TDayControl::TDayControl(QWidget* parent)
     FImage = new TImage(this);
     FImage->setObjectName(QStringLiteral("FImage"));
     FImage->SetStretch(true);
-    FDateText = ChildLabel(this, "FDateText", QString(), 19, true, TAlignment::taRightJustify);
+    FDateText = ChildLabel(this, "FDateText", QString(), DateTextPixels, true, TAlignment::taCenter);
     FDateText->SetFontColor(clr::White);
     FDateText->SetDropShadow(true);
     FOfWeek = ChildLabel(this, "FOfWeek", QStringLiteral("Today"), 15, true, TAlignment::taCenter);
@@ -90,8 +94,8 @@ void TDayControl::resizeEvent(QResizeEvent* event) {
 void TDayControl::LayoutChildren() {
     const int w = width();
     const int h = height();
-    FImage->setGeometry((w - PictureSide) / 2, 4, PictureSide, PictureSide);
-    FDateText->setGeometry(w - 56, 4, 48, 24);
+    FImage->setGeometry(PictureLeft, 4, PictureSide, PictureSide);
+    FDateText->setGeometry(PictureLeft + PictureSide, 4, w - PictureLeft - PictureSide - 4, 24);
     FOfWeek->setGeometry(0, h - 20, w, 20);
     FInfo->setGeometry(0, h - 20 - 18, w, 18);
     FSummary->setGeometry(7, PictureSide + 15, w - 16, 32);
@@ -232,7 +236,9 @@ void TDayControl::SetNight(bool value) {
     const QColor second = night_ ? NightColor : SysColor::BtnFace();
     SetClientColor2(second);
     SetColor2(second);
-    FOfWeek->SetColor(second);
+    // The day's sky-blue name needs a dark band: the band runs from the button face most of the way to
+    // the window colour instead of from the light face itself.
+    FOfWeek->SetColor(night_ ? second : BlendColor(second, FOfWeek->Color2(), 14, 20));
     if (night_) {
         SetTextColor(NightTextColor);
         SetTagColor(SysColor::BtnHighlight());

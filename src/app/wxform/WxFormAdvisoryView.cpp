@@ -7,7 +7,9 @@
 #include "controls/GradientLabel.h"
 #include "controls/StripedList.h"
 #include "controls/nPageControl.h"
+#include "data/IniFile.h"
 #include "platform/Logging.h"
+#include "services/core/AdvisoryTypes.h"
 #include "services/core/WxService.h"
 
 #include <QPlainTextEdit>
@@ -20,6 +22,15 @@ const QString NoLink = QStringLiteral("No Advisory Link");
 
 QString DateTimeOrZero(const QDateTime& value) {
     return IsZeroDateTime(value) ? QStringLiteral("0") : SystemDateTimeText(value);
+}
+
+QString NoAdvisoriesText(QStringList hidden) {
+    const QString none = QStringLiteral("There are no active watches, warnings or advisories");
+    if (hidden.isEmpty())
+        return none + QLatin1Char('.');
+    hidden.removeDuplicates();
+    return none + QStringLiteral(" of the types chosen in Setup.\n\nNot shown: ") +
+           hidden.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
 
 } // namespace
@@ -41,23 +52,32 @@ void TWxForm::ShowAlerts() {
     // The page must be there before an announcement switches to it.
     clPageControl1->SetTabVisible(1, alerts != nullptr);
     TabHideShow();
-    if (alerts && alerts->Count() > 0) {
-        clbAdvisories->blockSignals(true);
-        for (int i = 0; i < alerts->Count(); ++i) {
-            const TCustomAlertItem* item = alerts->Items(i);
-            clbAdvisories->AddItem(item->GetEvent());
-            clbAdvisories->item(i)->setData(Qt::UserRole, i);
-            if (i == 0) {
-                ShowAdvisory(item->GetHeadline(), item->GetDescription(), item->GetWeb(), alerts->GetSent(),
-                             item->GetEffective(), item->GetExpires());
-                clbAdvisories->setCurrentRow(0);
-            }
-        }
-        clbAdvisories->blockSignals(false);
-    } else if (alerts) {
-        ShowAdvisory(QString(), QStringLiteral("There are no active watches, warnings or advisories."),
-                     alerts->GetReferences(), alerts->GetSent(), QDateTime(), QDateTime());
+    if (!alerts) {
+        NotifyAdvisories();
+        return;
     }
+    // Advisories of the types unticked in setup are neither listed nor announced.
+    const AdvisoryTypeFilter filter = Ini ? AdvisoryTypeFilter::Read(*Ini) : AdvisoryTypeFilter();
+    QStringList hidden;
+    clbAdvisories->blockSignals(true);
+    for (int i = 0; i < alerts->Count(); ++i) {
+        const TCustomAlertItem* item = alerts->Items(i);
+        if (!filter.Shown(item->GetEvent())) {
+            hidden.append(item->GetEvent().simplified());
+            continue;
+        }
+        clbAdvisories->AddItem(item->GetEvent());
+        clbAdvisories->item(clbAdvisories->count() - 1)->setData(Qt::UserRole, i);
+        if (clbAdvisories->count() == 1) {
+            ShowAdvisory(item->GetHeadline(), item->GetDescription(), item->GetWeb(), alerts->GetSent(),
+                         item->GetEffective(), item->GetExpires());
+            clbAdvisories->setCurrentRow(0);
+        }
+    }
+    clbAdvisories->blockSignals(false);
+    if (clbAdvisories->count() == 0)
+        ShowAdvisory(QString(), NoAdvisoriesText(hidden), alerts->GetReferences(), alerts->GetSent(),
+                     QDateTime(), QDateTime());
     NotifyAdvisories();
 }
 

@@ -30,11 +30,13 @@ void TWxForm::BuildForecastArea() {
 
     nForecasts = new TnScrollBox(nForecast);
     nForecasts->setObjectName(QStringLiteral("nForecasts"));
+    // A slim bar in a sunken groove, so the strip's scroll bar reads as one on the light gradient.
     nForecasts->horizontalScrollBar()->setStyleSheet(QStringLiteral(
-        "QScrollBar:horizontal { height: 12px; background: rgba(255, 255, 255, 70); border: none; }"
-        "QScrollBar::handle:horizontal { background: rgba(0, 0, 128, 150); border-radius: 5px; min-width: "
-        "40px;"
-        " margin: 2px; }"
+        "QScrollBar:horizontal { height: 12px; margin: 1px 2px; background: rgba(0, 0, 64, 40);"
+        " border: 1px solid rgba(0, 0, 64, 90); border-radius: 5px; }"
+        "QScrollBar::handle:horizontal { background: rgba(0, 0, 128, 170); border: 1px solid rgba(255, 255, "
+        "255, 150); border-radius: 4px; min-width: 40px; margin: 1px; }"
+        "QScrollBar::handle:horizontal:hover { background: rgba(0, 0, 160, 210); }"
         "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 0; }"
         "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: none; }"));
 
@@ -87,7 +89,11 @@ void TWxForm::LayoutForecastArea() {
     const int h = nForecast->height();
     const int insetWidth = nInset->isHidden() ? 0 : nInset->width();
     nInset->setGeometry(w - insetWidth - 4, 4, insetWidth, h - 8);
-    const int spacer = nInset->isHidden() ? w : nInset->x() - SpacerWidth;
-    InsetSpacer->setGeometry(spacer, 0, SpacerWidth, h);
+    // The inset's pull tab stands out left of it: the spacer is wide enough that the tab never covers a day.
+    const TnLabel* tab = nInset->Tab();
+    const int tabReach = tab ? nInset->x() - nInset->TabPosition().x() + 2 : 0;
+    const int spacerWidth = std::max(SpacerWidth, tabReach);
+    const int spacer = nInset->isHidden() ? w : nInset->x() - spacerWidth;
+    InsetSpacer->setGeometry(spacer, 0, spacerWidth, h);
     nForecasts->setGeometry(6, 0, spacer - 6, h);
 }

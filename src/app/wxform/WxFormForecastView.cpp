@@ -17,6 +17,7 @@
 #include "services/core/WxService.h"
 
 #include <QFontMetrics>
+#include <QRegion>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -26,6 +27,14 @@ constexpr int DetailMargin = 8;
 
 QString Degrees(int value) {
     return QString::number(value) + QChar(0xB0);
+}
+
+// The height inside the inset's frame that shows the worded forecast: whole lines, so no line shows cut in
+// half at the frame's foot.
+int DetailRoom(const TnTabControl& inset, const TgLabel& detail) {
+    const int room = inset.contentsRect().height() - 2 * DetailMargin;
+    const int line = std::max(1, QFontMetrics(detail.font()).lineSpacing());
+    return std::max(line, room / line * line);
 }
 
 } // namespace
@@ -168,7 +177,7 @@ void TWxForm::glDetailResize() {
                4;
     };
     int height = textHeight(w);
-    const int room = client.height() - 2 * DetailMargin;
+    const int room = DetailRoom(*nInset, *glDetail);
     if (height > room) {
         w -= InsetScrollBar->sizeHint().width();
         height = textHeight(w);
@@ -184,8 +193,11 @@ void TWxForm::glDetailResize() {
     InsetScrollBarChange();
 }
 
+// Only the lines inside the frame show: the label is cut off at the room below its top margin.
 void TWxForm::InsetScrollBarChange() {
-    glDetail->move(DetailMargin, DetailMargin - InsetScrollBar->value());
+    const int scrolled = InsetScrollBar->value();
+    glDetail->move(DetailMargin, DetailMargin - scrolled);
+    glDetail->setMask(QRegion(0, scrolled, glDetail->width(), DetailRoom(*nInset, *glDetail)));
 }
 
 void TWxForm::CheckInset() {

@@ -14,6 +14,9 @@
 #include "setup/ModalSeam.h"
 #include "setup/WxSetupDlg.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace {
 
 // What holds only while the dialog is open: the paused timers, the balloon header, the lowered progress
@@ -58,6 +61,17 @@ private:
     QString header_;
 };
 
+const QString SetupWelcome =
+    QStringLiteral("Welcome! Type your city or ZIP code, press Search, pick your place, then OK.");
+
+void CentreOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
+}
+
 } // namespace
 
 void TWxForm::OpenSetup(int page) {
@@ -70,6 +84,11 @@ void TWxForm::OpenSetup(int page) {
     dialog->OnServiceChange = [this](TWxSetupDlg*) { SetupApplied(); };
     dialog->AcceptsService = [this](const QString& section) { return AcceptServiceChoice(section); };
     dialog->SetTempText(glTemperature->Caption());
+    if (service_ && service_->GetLocation().trimmed().isEmpty())
+        dialog->ShowWelcome(SetupWelcome);
+    // At the first start no window stands behind the dialog to centre it on.
+    if (!isVisible())
+        CentreOnScreen(*dialog);
     if (splash_)
         splash_->hide();
     dialog->SetImages(&glyphImages_);

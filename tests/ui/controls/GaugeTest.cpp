@@ -151,6 +151,58 @@ TEST(Hygrometer, LabelsEvery41DegreesFromMinus200) {
     EXPECT_NEAR(ScreenAngle(gauge, gauge.PolarPointF(30, 0)), 160.0, 0.01); // -200 degrees
 }
 
+TEST(Dials, LabelsSitOnTheirTicksWithoutOverlapAtTheWindowsSize) {
+    TImageGauge hygrometer;
+    ConfigureHumidityDial(hygrometer);
+    TCompass compass;
+    ConfigureCompassDial(compass);
+    for (TRoundGauge* gauge : {static_cast<TRoundGauge*>(&hygrometer), static_cast<TRoundGauge*>(&compass)}) {
+        for (int side : {118, 128}) {
+            SCOPED_TRACE(side);
+            gauge->setFixedSize(side, side);
+            QFont font;
+            const auto labels = gauge->ScaleLabels(&font);
+            ASSERT_EQ(labels.size(), 8u);
+            EXPECT_GE(font.pixelSize(), 9); // still readable
+            EXPECT_LE(font.pixelSize(), gauge->font().pixelSize());
+            const double tickEnd = gauge->ScaleRadius() - gauge->TikLength();
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                const QRectF& box = labels[i].box;
+                EXPECT_EQ(labels[i].text, gauge->ItemText(labels[i].value));
+                for (std::size_t j = i + 1; j < labels.size(); ++j)
+                    EXPECT_FALSE(box.intersects(labels[j].box))
+                        << labels[i].text.toStdString() << " and " << labels[j].text.toStdString();
+                // On its tick's ray, and short of the tick along it.
+                const QPointF centre = box.center() - QPointF(gauge->Centre());
+                const double angle = gauge->ScaleSpacing() * int(i) - gauge->DegreeOffset();
+                const QPointF ray(std::cos(angle * std::numbers::pi / 180),
+                                  std::sin(angle * std::numbers::pi / 180));
+                EXPECT_NEAR(centre.x() * ray.y() - centre.y() * ray.x(), 0.0, 1.0);
+                const double reach =
+                    std::abs(ray.x()) * box.width() / 2 + std::abs(ray.y()) * box.height() / 2;
+                EXPECT_LE(centre.x() * ray.x() + centre.y() * ray.y() + reach, tickEnd);
+                EXPECT_GE(centre.x() * ray.x() + centre.y() * ray.y() + reach, tickEnd - 3);
+            }
+        }
+    }
+}
+
+TEST(Thermometer, LabelsStartPastTheirTicksWithATrueMinus) {
+    TTemperature gauge;
+    BareThermometer(gauge);
+    gauge.SetFontColor(clr::Black);
+    gauge.SetBackColor(clr::White);
+    const QImage image = Render(gauge);
+    // Between a tick's end (x 86) and the gap before its label nothing is drawn: no label reaches back.
+    const int tickEnd = gauge.SlideX() + gauge.SlideWidth() + gauge.TikLength();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = tickEnd; x < tickEnd + 2; ++x)
+            EXPECT_LT(qAlpha(image.pixel(x, y)), 40) << x << "," << y;
+    }
+    EXPECT_EQ(gauge.LabelText(-40), QString::fromUtf8("\u221240°"));
+    EXPECT_EQ(gauge.LabelText(120), QString::fromUtf8("120°"));
+}
+
 TEST(Hygrometer, ValueArcCoversWholeDegreesZeroTo222) {
     TImageGauge gauge;
     ConfigureHygrometer(gauge);

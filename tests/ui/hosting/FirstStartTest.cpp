@@ -10,7 +10,9 @@
 #include "platform/MessageSink.h"
 #include "support/TestPaths.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalSpy>
 
 namespace {
@@ -71,6 +73,32 @@ TEST_F(FirstStartTest, CancellingSetupEndsTheProgramWithoutShowingTheWindow) {
     EXPECT_EQ(saved.ReadString("Service", "Default", ""), "Service0");
     EXPECT_EQ(saved.ReadString("Service0", "Name", ""), "NWS");
     EXPECT_FALSE(saved.ReadString("Options", "PID", "").isEmpty());
+}
+
+TEST_F(FirstStartTest, TheFirstSetupStandsInTheScreensMiddleAndSaysWhatToDo) {
+    QRect placed;
+    QString welcome;
+    bool welcomeShown = false;
+    onSetup = [&](TWxSetupDlg& dialog) {
+        placed = dialog.geometry();
+        welcome = dialog.glWelcome->Caption();
+        welcomeShown = dialog.glWelcome->isVisibleTo(&dialog);
+        Show(dialog);
+        return Press(dialog, dialog.btnCancel);
+    };
+    QPointer<TSplashScreen> splash = new TSplashScreen;
+    splash->show();
+    form = std::make_unique<TWxForm>();
+    form->SetSplash(splash);
+    QSignalSpy closed(form.get(), &TWxForm::Closed);
+    form->AfterConstruction();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed.count() > 0; }, 20000));
+    ASSERT_EQ(setupShown, 1);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((placed.center() - screen.center()).manhattanLength(), 2)
+        << placed.x() << "," << placed.y() << " on " << screen.width() << "x" << screen.height();
+    EXPECT_TRUE(welcomeShown);
+    EXPECT_EQ(welcome, "Welcome! Type your city or ZIP code, press Search, pick your place, then OK.");
 }
 
 TEST_F(FirstStartTest, PickerThenSetupEndWithCurrentConditionsAndTheChoicesSaved) {

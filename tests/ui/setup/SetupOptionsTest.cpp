@@ -7,7 +7,7 @@
 #include "controls/GradientLabel.h"
 #include "controls/nControl.h"
 #include "platform/Paths.h"
-#include "setup/AdvisoryTypes.h"
+#include "setup/AdvisoryTypeBox.h"
 #include "setup/SetupCombos.h"
 #include "setup/SoundChoice.h"
 #include "setup/SpinField.h"
@@ -227,7 +227,7 @@ TEST_F(SetupTest, TheTreeShowsOnePanelOrOneAdvisoryList) {
     }
 }
 
-TEST_F(SetupTest, TheAdvisoryTypeListsShowEveryTypeTickedAndStayThatWay) {
+TEST_F(SetupTest, TheAdvisoryTypeListsStartTickedAndKeepWhatTheUserUnticks) {
     Open(0, TWxSetupDlg::WeatherPage);
     const int sizes[] = {9, 21, 26, 40, 10};
     ASSERT_EQ(dialog->AdvisoryLists.size(), 5);
@@ -237,14 +237,36 @@ TEST_F(SetupTest, TheAdvisoryTypeListsShowEveryTypeTickedAndStayThatWay) {
         for (int row = 1; row < list->count(); ++row)
             EXPECT_TRUE(list->Checked(row));
     }
+    EXPECT_FALSE(dialog->btnSelectAll->isVisible());
+
     dialog->tvWeather->setCurrentItem(Node(*dialog, "Warnings"));
     TAdvisoryTypeBox* warnings = dialog->AdvisoryLists[3];
-    const QRect box = warnings->CheckRect(1);
-    QTest::mouseClick(warnings->viewport(), Qt::LeftButton, {}, box.center());
+    EXPECT_TRUE(dialog->btnSelectNone->isVisible());
+    QTest::mouseClick(warnings->viewport(), Qt::LeftButton, {}, warnings->CheckRect(1).center());
+    EXPECT_FALSE(warnings->Checked(1));
+    warnings->setCurrentRow(3);
     QTest::keyClick(warnings, Qt::Key_Space);
-    EXPECT_TRUE(warnings->Checked(1));
+    EXPECT_EQ(IniValue("Wx", "clbWarnings"), "Avalanche Warning,Civil Danger Warning");
+    EXPECT_TRUE(dialog->AdvisoryChanged);
+    EXPECT_FALSE(dialog->GeneralChanged);
+    EXPECT_TRUE(dialog->btnOK->isEnabled());
+    QTest::keyClick(warnings, Qt::Key_Space); // ticked again
+    EXPECT_EQ(IniValue("Wx", "clbWarnings"), "Avalanche Warning");
+
+    dialog->tvWeather->setCurrentItem(Node(*dialog, "Other"));
+    Click(dialog->btnSelectNone);
+    EXPECT_EQ(IniValue("Wx", "clbOther").split(',').size(), 10);
+    EXPECT_EQ(IniValue("Wx", "clbWarnings"), "Avalanche Warning"); // the hidden list is left alone
+    Click(dialog->btnSelectAll);
+    EXPECT_EQ(IniValue("Wx", "clbOther"), "");
+
+    dialog.reset();
+    Open(0, TWxSetupDlg::WeatherPage); // the next opening shows the stored choice
+    warnings = dialog->AdvisoryLists[3];
+    EXPECT_FALSE(warnings->Checked(1));
+    for (int row = 2; row < warnings->count(); ++row)
+        EXPECT_TRUE(warnings->Checked(row));
     EXPECT_FALSE(dialog->AnyChange());
-    EXPECT_EQ(ini.ReadSection("Wx").filter("Warning").size(), 0);
 }
 
 TEST_F(SetupTest, TheSoundListHoldsTheWaveFilesThenTheSystemEvents) {
@@ -331,6 +353,24 @@ TEST_F(SetupTest, TheTrayTemperatureColourIsStoredOnlyWhenItChanges) {
     EXPECT_EQ(IniValue("Options", "TempColor"), QString::number(0xFF0000));
     EXPECT_EQ(dialog->glTempColor->FontColor(), answer);
     EXPECT_TRUE(dialog->OptionsChanged);
+}
+
+TEST_F(SetupTest, TheImageListIsSortedByNameAndAsksForAChoiceUntilOneIsMade) {
+    ini.WriteInteger("Service0", "Radar", 0);
+    Open(0, TWxSetupDlg::WeatherPage);
+    dialog->tvWeather->setCurrentItem(Node(*dialog, "Imagery"));
+    TSetupLookupCombo* images = dialog->dblRxImagery;
+    ASSERT_GT(images->count(), 10);
+    EXPECT_EQ(images->currentIndex(), -1);
+    EXPECT_EQ(images->placeholderText(), "Pick an image");
+    for (int i = 1; i < images->count(); ++i)
+        EXPECT_LE(QString::localeAwareCompare(images->itemText(i - 1), images->itemText(i)), 0)
+            << images->itemText(i - 1).toStdString() << " before " << images->itemText(i).toStdString();
+
+    // Picking an item still picks its own row of the table.
+    Pick(images, "Denver, CO");
+    EXPECT_EQ(data->ImageSet()->AsString("Name"), "Denver");
+    EXPECT_EQ(IniValue("Service0", "Radar"), "24");
 }
 
 TEST_F(SetupTest, TheImageryChoiceFiltersThenStoresTheImage) {

@@ -248,6 +248,37 @@ TEST_F(AdvisoryTest, AnEmptyListSaysSoAndAMissingOneHidesThePage) {
     EXPECT_FALSE(form->clPageControl1->TabVisible(1));
 }
 
+TEST_F(AdvisoryTest, AdvisoriesOfUntickedTypesAreNeitherListedNorAnnounced) {
+    Begin(AllAnnouncements + "clbWarnings=Winter Storm Warning\nclbAdvisoryTypes=Wind Advisory\n");
+    Service()->advisories = {Advisory("WINTER STORM WARNING", At(19, 0, 0, 1)),
+                             Advisory("Wind Advisory", At(19, 0, 0, 1))};
+    form->UpdateAlerts();
+    EXPECT_EQ(form->clbAdvisories->count(), 0);
+    EXPECT_EQ(form->mAdvisory->toPlainText(),
+              "There are no active watches, warnings or advisories of the types chosen in Setup.\n\n"
+              "Not shown: WINTER STORM WARNING, Wind Advisory.");
+    EXPECT_TRUE(form->clPageControl1->TabVisible(1));
+    EXPECT_TRUE(tray->balloons.isEmpty());
+    EXPECT_TRUE(sounds.isEmpty());
+    EXPECT_FALSE(form->TrayAnimationTimer->isActive());
+    EXPECT_EQ(form->CurrentPage(), 0);
+
+    Service()->advisories.insert(1, Advisory("Winter Storm Watch", At(19, 0, 0, 1)));
+    platform::SetNow(At(10, 2));
+    form->UpdateAlerts();
+    ASSERT_EQ(form->clbAdvisories->count(), 1);
+    EXPECT_EQ(form->clbAdvisories->item(0)->text(), "Winter Storm Watch");
+    EXPECT_EQ(form->glHeadline->Caption(), "WINTER STORM WATCH IN EFFECT UNTIL NOON");
+    ASSERT_EQ(tray->balloons.size(), 1);
+    EXPECT_EQ(tray->balloons[0].text, "   WINTER STORM WATCH IN EFFECT UNTIL NOON");
+    EndAnnouncement();
+    platform::SetNow(At(10, 4));
+    form->UpdateAlerts(); // only what was listed is remembered
+    ASSERT_EQ(form->State().AdvisoryHistory.size(), 1);
+    EXPECT_TRUE(form->State().AdvisoryHistory[0].startsWith("Winter Storm Watch,"));
+    EXPECT_EQ(tray->balloons.size(), 1);
+}
+
 TEST_F(AdvisoryTest, TheHistoryRecordsListedAdvisoriesAndForgetsThemADayAfterTheyExpire) {
     Begin("AlSwitch=0\nAlAnimate=0\n");
     Service()->advisories = {Advisory("Wind Advisory", At(12, 0))};

@@ -8,6 +8,8 @@
 #include "controls/nTabControl.h"
 #include "notices/BalloonHints.h"
 
+#include <QFontMetrics>
+#include <QRegion>
 #include <ctime>
 
 namespace {
@@ -204,6 +206,39 @@ TEST_F(WindowTest, ALongForecastTextScrollsToItsEnd) {
     bar->setValue(bar->maximum());
     const QRect label = form->glDetail->geometry();
     EXPECT_LE(label.bottom(), form->nInset->contentsRect().bottom());
+}
+
+// Nothing of the strip hides behind another part: the date beside the picture inside its panel, the inset's
+// tab in the gap before the inset, and only whole lines of the worded forecast inside its frame.
+TEST_F(WindowTest, TheForecastAreaKeepsItsPartsApart) {
+    WriteTestConfig();
+    Create();
+    Service()->periods = Periods(4);
+    Service()->periods[0].start = QDateTime(QDate(2026, 12, 22), QTime(6, 0)); // "22nd", the widest
+    Service()->periods[0].detail = QString("Snow. ").repeated(80);
+    ShowWindow();
+    form->UpdateForecast();
+    TDayControl* day = form->GetDayControl(0);
+    const QRect date = day->DateText()->geometry();
+    ASSERT_EQ(day->DateText()->Caption(), "22nd");
+    EXPECT_FALSE(date.intersects(day->Image()->geometry()));
+    EXPECT_TRUE(day->rect().contains(date));
+    EXPECT_LE(QFontMetrics(day->DateText()->font()).horizontalAdvance("22nd"), date.width());
+
+    for (bool open : {true, false}) {
+        SCOPED_TRACE(open);
+        const QRect tab = form->nInset->Tab()->geometry();
+        EXPECT_LE(form->nForecasts->geometry().right(), tab.left()) << "the tab covers the strip";
+        EXPECT_LE(tab.right(), form->nInset->geometry().right());
+        form->nInsetTabClick();
+    }
+
+    const int line = QFontMetrics(form->glDetail->font()).lineSpacing();
+    const QRegion shown = form->glDetail->mask();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.boundingRect().height() % line, 0);
+    const QRect frame = form->nInset->contentsRect();
+    EXPECT_LE(form->glDetail->y() + shown.boundingRect().bottom(), frame.bottom());
 }
 
 TEST(ForecastBalloon, ThePeriodNameMovesIntoTheHeader) {

@@ -1,7 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "setup/AdvisoryTypes.h"
+#include "services/core/AdvisoryTypes.h"
 
-#include <QKeyEvent>
+#include "data/IniFile.h"
+
+namespace {
+
+QString Normalised(const QString& type) {
+    return type.simplified().toLower();
+}
+
+} // namespace
 
 const std::vector<TAdvisoryTypeList>& AdvisoryTypeLists() {
     static const std::vector<TAdvisoryTypeList> lists{
@@ -112,23 +120,32 @@ const std::vector<TAdvisoryTypeList>& AdvisoryTypeLists() {
     return lists;
 }
 
-TAdvisoryTypeBox::TAdvisoryTypeBox(const TAdvisoryTypeList& list, QWidget* parent)
-    : TclCheckListBox(parent) {
-    setObjectName(list.objectName);
-    AddItem(list.node + QStringLiteral(" announced"));
-    SetHeader(0, true);
-    for (const QString& type : list.types) {
-        AddItem(type);
-        SetChecked(count() - 1, true);
+AdvisoryTypeFilter AdvisoryTypeFilter::Read(const IniFile& ini) {
+    AdvisoryTypeFilter filter;
+    for (const TAdvisoryTypeList& list : AdvisoryTypeLists()) {
+        for (const QString& type : ReadHidden(ini, list))
+            filter.hidden_.insert(Normalised(type));
     }
+    return filter;
 }
 
-void TAdvisoryTypeBox::mousePressEvent(QMouseEvent* event) {
-    TclListBox::mousePressEvent(event); // selects, never toggles
+QStringList AdvisoryTypeFilter::ReadHidden(const IniFile& ini, const TAdvisoryTypeList& list) {
+    const QString text = ini.ReadString(QStringLiteral("Wx"), list.objectName, QString());
+    QStringList hidden;
+    for (const QString& entry : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString wanted = Normalised(entry);
+        for (const QString& type : list.types) {
+            if (Normalised(type) == wanted && !hidden.contains(type))
+                hidden.append(type);
+        }
+    }
+    return hidden;
 }
 
-void TAdvisoryTypeBox::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Space)
-        return;
-    TclListBox::keyPressEvent(event);
+QString AdvisoryTypeFilter::HiddenText(const QStringList& hidden) {
+    return hidden.join(QLatin1Char(','));
+}
+
+bool AdvisoryTypeFilter::Shown(const QString& event) const {
+    return !hidden_.contains(Normalised(event));
 }
