@@ -21,7 +21,8 @@ protected:
         config = root + "data/Nimbrel/nimbrel.ini";
         QProcess render;
         render.start("bash", {NIMBREL_SOURCE_DIR "/scripts/demo-data", root + "feeds", config, "acu"});
-        ASSERT_TRUE(render.waitForFinished(30000));
+        // Drawing the radar loop is slow under the sanitizers; the limit only guards against a hang.
+        ASSERT_TRUE(render.waitForFinished(180000));
         ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
         fakewx.start(NIMBREL_BIN_DIR "/fakewx",
                      {"--root", root + "feeds", "--port-file", root + "ports.ini", "--config", config});

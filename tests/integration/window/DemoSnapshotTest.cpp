@@ -31,7 +31,8 @@ protected:
         renderEnv.insert("NIMBREL_BIN_DIR", NIMBREL_BIN_DIR);
         render.setProcessEnvironment(renderEnv);
         render.start("bash", {NIMBREL_SOURCE_DIR "/scripts/demo-data", root + "feeds", config, service});
-        ASSERT_TRUE(render.waitForFinished(30000));
+        // Drawing the radar loop is slow under the sanitizers; the limit only guards against a hang.
+        ASSERT_TRUE(render.waitForFinished(180000));
         ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
         BeforeServing();
         if (IsSkipped() || HasFatalFailure())
