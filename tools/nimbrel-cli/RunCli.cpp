@@ -17,7 +17,8 @@ void WriteHelp(QTextStream& out) {
         << "Runs one operation of the configured weather service without a window and prints what the\n"
         << "service read, as JSON whose keys are the names of the service's operations and fields.\n"
         << "Without --config it uses " << platform::ProfilePath() << "nimbrel.ini; the active service is\n"
-        << "the configuration's [Service] Default. The configuration is never written back.\n\n"
+        << "the configuration's [Service] Default. The configuration is never written back.\n"
+        << "Nimbrel's own files (pictures, icon sets) are in " << platform::ProgramPath() << "\n\n"
         << "Commands:\n";
     for (const CliCommand& command : CliCommands())
         out << "  " << command.usage << "\n      " << command.summary << '\n';
