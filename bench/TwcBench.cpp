@@ -62,7 +62,8 @@ void SearchOf5000Places(benchmark::State& state) {
         pugi::xml_document doc;
         ParseXmlText(text, doc);
         service->TCustomWxService::Search({}, {}, {}, {}, {});
-        for (const TWChLocationID& loc : TWChSearch::Read(doc.document_element())->locs)
+        const std::optional<TWChSearch> search = TWChSearch::Read(doc.document_element());
+        for (const TWChLocationID& loc : search->locs)
             service->AddSearchResult(loc.name, loc.id);
         benchmark::DoNotOptimize(service->SearchNames().size());
     }

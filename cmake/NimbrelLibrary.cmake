@@ -16,9 +16,6 @@ function(nimbrel_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} nimbrel_testsupport Qt6::Test)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/QtPrinters.h)
-  target_compile_definitions(${name} PRIVATE
-    NIMBREL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    NIMBREL_BIN_DIR="${NIMBREL_BIN_DIR}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;NIMBREL_TEST=1")

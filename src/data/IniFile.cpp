@@ -8,12 +8,40 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <algorithm>
 
 namespace {
 
+const QByteArray utf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
+
 bool SameName(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+bool IsBlank(QChar c) {
+    return c == ' ' || c == '\t';
+}
+
+// The name of a section header: "[name]", or "[name]" followed by blanks and a comment ("[Wx] ; note").
+bool HeaderName(const QString& trimmed, QString& name) {
+    if (!trimmed.startsWith('['))
+        return false;
+    for (qsizetype p = 1; p < trimmed.size(); ++p) {
+        if (trimmed[p] != ';' && trimmed[p] != '#')
+            continue;
+        qsizetype close = p - 1;
+        while (close > 0 && IsBlank(trimmed[close]))
+            --close;
+        if (close > 0 && trimmed[close] == ']') {
+            name = trimmed.mid(1, close - 1).trimmed();
+            return true;
+        }
+    }
+    if (!trimmed.endsWith(']'))
+        return false;
+    name = trimmed.mid(1, trimmed.size() - 2).trimmed();
+    return true;
 }
 
 } // namespace
@@ -33,16 +61,15 @@ IniFile::Line IniFile::ParseLine(const QString& text) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() || trimmed.startsWith(';') || trimmed.startsWith('#'))
         return line;
-    if (trimmed.startsWith('[') && trimmed.endsWith(']')) {
+    if (HeaderName(trimmed, line.name)) {
         line.kind = Line::Section;
-        line.name = trimmed.mid(1, trimmed.size() - 2).trimmed();
         return line;
     }
     const int eq = text.indexOf('=');
     if (eq <= 0 || text.left(eq).trimmed().isEmpty())
         return line;
     int valueStart = eq + 1;
-    while (valueStart < text.size() && (text[valueStart] == ' ' || text[valueStart] == '\t'))
+    while (valueStart < text.size() && IsBlank(text[valueStart]))
         ++valueStart;
     line.kind = Line::Entry;
     line.name = text.left(eq).trimmed();
@@ -51,67 +78,98 @@ IniFile::Line IniFile::ParseLine(const QString& text) {
     return line;
 }
 
+IniFile::Line IniFile::ReadLine(const QByteArray& raw, const QByteArray& eol) {
+    Line line = ParseLine(platform::DecodeUtf8OrWindows1252(raw));
+    line.raw = raw;
+    line.eol = eol;
+    line.unchanged = true;
+    return line;
+}
+
 void IniFile::SetText(const QByteArray& bytes) {
-    lines_.clear();
-    bom_ = bytes.startsWith("\xEF\xBB\xBF");
-    const QString text = platform::DecodeUtf8OrWindows1252(bytes);
-    if (text.isEmpty()) {
-        crlf_ = false;
-        finalNewline_ = true;
+    // A file saved as UTF-16 is read through its byte-order mark and written back as UTF-8.
+    if (platform::ByteOrderMarkEncoding(bytes).startsWith(QLatin1String("UTF-16"))) {
+        SetText(platform::DecodeText(bytes).toUtf8());
         return;
     }
-    crlf_ = text.contains(QLatin1String("\r\n"));
-    finalNewline_ = text.endsWith('\n');
-    QStringList rows = text.split('\n');
-    if (finalNewline_)
-        rows.removeLast();
-    lines_.reserve(rows.size());
-    for (QString& row : rows) {
-        if (row.endsWith('\r'))
-            row.chop(1);
-        lines_.push_back(ParseLine(row));
+    prologue_.clear();
+    blocks_.clear();
+    bom_ = bytes.startsWith(utf8Bom);
+    crlf_ = false;
+    const QByteArray body = bom_ ? bytes.mid(utf8Bom.size()) : bytes;
+    finalNewline_ = body.isEmpty() || body.endsWith('\n');
+    for (qsizetype start = 0; start < body.size();) {
+        const qsizetype lf = body.indexOf('\n', start);
+        const qsizetype end = lf < 0 ? body.size() : lf;
+        QByteArray raw = body.mid(start, end - start);
+        QByteArray eol = lf < 0 ? QByteArray() : QByteArrayLiteral("\n");
+        if (lf >= 0 && raw.endsWith('\r')) {
+            raw.chop(1);
+            eol = QByteArrayLiteral("\r\n");
+            crlf_ = true;
+        }
+        start = end + 1;
+        Line line = ReadLine(raw, eol);
+        if (line.kind == Line::Section)
+            blocks_.push_back({std::move(line), {}});
+        else if (blocks_.empty())
+            prologue_.push_back(std::move(line));
+        else
+            blocks_.back().lines.push_back(std::move(line));
     }
+    Reindex();
+}
+
+void IniFile::AppendLine(QByteArray& out, const Line& line, bool last) const {
+    out += line.unchanged ? line.raw : line.text.toUtf8();
+    if (!last || finalNewline_)
+        out += line.eol.isEmpty() ? LineBreak() : line.eol;
 }
 
 QByteArray IniFile::Text() const {
-    const QString eol = crlf_ ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    QString text;
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        text += lines_[i].text;
-        if (i + 1 < lines_.size() || finalNewline_)
-            text += eol;
+    QByteArray out = bom_ ? utf8Bom : QByteArray();
+    const Line* last = LastLine();
+    for (const Line& line : prologue_)
+        AppendLine(out, line, &line == last);
+    for (const Block& block : blocks_) {
+        AppendLine(out, block.header, &block.header == last);
+        for (const Line& line : block.lines)
+            AppendLine(out, line, &line == last);
     }
-    QByteArray bytes = text.toUtf8();
-    if (bom_)
-        bytes.prepend("\xEF\xBB\xBF");
-    return bytes;
+    return out;
+}
+
+void IniFile::Reindex() {
+    index_.clear();
+    index_.reserve(qsizetype(blocks_.size()));
+    for (int i = 0; i < int(blocks_.size()); ++i) {
+        const QString name = Folded(blocks_[i].header.name);
+        if (!index_.contains(name))
+            index_.insert(name, i);
+    }
 }
 
 int IniFile::FindSection(const QString& section) const {
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        if (lines_[i].kind == Line::Section && SameName(lines_[i].name, section))
-            return int(i);
-    }
-    return -1;
+    return index_.value(Folded(section), -1);
 }
 
-int IniFile::SectionEnd(int header) const {
-    int end = header + 1;
-    while (end < int(lines_.size()) && lines_[end].kind != Line::Section)
-        ++end;
-    return end;
+IniFile::EntryAt IniFile::FindEntry(const QString& section, const QString& key) const {
+    const int block = FindSection(section);
+    if (block < 0)
+        return {};
+    const std::vector<Line>& lines = blocks_[block].lines;
+    for (int i = 0; i < int(lines.size()); ++i) {
+        if (lines[i].kind == Line::Entry && SameName(lines[i].name, key))
+            return {block, i};
+    }
+    return {block, -1};
 }
 
-int IniFile::FindEntry(const QString& section, const QString& key) const {
-    const int header = FindSection(section);
-    if (header < 0)
-        return -1;
-    const int end = SectionEnd(header);
-    for (int i = header + 1; i < end; ++i) {
-        if (lines_[i].kind == Line::Entry && SameName(lines_[i].name, key))
-            return i;
-    }
-    return -1;
+const IniFile::Line* IniFile::LastLine() const {
+    if (blocks_.empty())
+        return prologue_.empty() ? nullptr : &prologue_.back();
+    const Block& block = blocks_.back();
+    return block.lines.empty() ? &block.header : &block.lines.back();
 }
 
 bool IniFile::SectionExists(const QString& section) const {
@@ -119,34 +177,39 @@ bool IniFile::SectionExists(const QString& section) const {
 }
 
 bool IniFile::ValueExists(const QString& section, const QString& key) const {
-    return FindEntry(section, key) >= 0;
+    return FindEntry(section, key).Found();
 }
 
 QStringList IniFile::ReadSections() const {
     QStringList names;
-    for (const Line& line : lines_) {
-        if (line.kind == Line::Section && !names.contains(line.name, Qt::CaseInsensitive))
-            names << line.name;
+    QSet<QString> seen;
+    for (const Block& block : blocks_) {
+        if (!seen.contains(Folded(block.header.name))) {
+            seen.insert(Folded(block.header.name));
+            names << block.header.name;
+        }
     }
     return names;
 }
 
 QStringList IniFile::ReadSection(const QString& section) const {
     QStringList keys;
-    const int header = FindSection(section);
-    if (header < 0)
+    const int block = FindSection(section);
+    if (block < 0)
         return keys;
-    const int end = SectionEnd(header);
-    for (int i = header + 1; i < end; ++i) {
-        if (lines_[i].kind == Line::Entry && !keys.contains(lines_[i].name, Qt::CaseInsensitive))
-            keys << lines_[i].name;
+    QSet<QString> seen;
+    for (const Line& line : blocks_[block].lines) {
+        if (line.kind == Line::Entry && !seen.contains(Folded(line.name))) {
+            seen.insert(Folded(line.name));
+            keys << line.name;
+        }
     }
     return keys;
 }
 
 QString IniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const {
-    const int i = FindEntry(section, key);
-    return i < 0 ? defaultValue : lines_[i].value;
+    const EntryAt at = FindEntry(section, key);
+    return at.Found() ? blocks_[at.block].lines[at.line].value : defaultValue;
 }
 
 bool IniFile::ParseInteger(const QString& text, int& value) {
@@ -181,15 +244,27 @@ bool IniFile::ParseInteger(const QString& text, int& value) {
 }
 
 int IniFile::ReadInteger(const QString& section, const QString& key, int defaultValue) const {
-    const int i = FindEntry(section, key);
     int value = 0;
-    return i >= 0 && ParseInteger(lines_[i].value, value) ? value : defaultValue;
+    return ParseInteger(ReadString(section, key, QString()), value) ? value : defaultValue;
 }
 
 bool IniFile::ReadBool(const QString& section, const QString& key, bool defaultValue) const {
-    const int i = FindEntry(section, key);
     int value = 0;
-    return i >= 0 && ParseInteger(lines_[i].value, value) ? value != 0 : defaultValue;
+    return ParseInteger(ReadString(section, key, QString()), value) ? value != 0 : defaultValue;
+}
+
+void IniFile::AppendBlock(const QString& section) {
+    const Line* last = LastLine();
+    if (last && !last->text.trimmed().isEmpty())
+        (blocks_.empty() ? prologue_ : blocks_.back().lines).push_back(ParseLine(QString()));
+    Block block;
+    block.header = ParseLine('[' + section + ']');
+    block.header.kind = Line::Section;
+    block.header.name = section.trimmed();
+    const QString name = Folded(block.header.name);
+    blocks_.push_back(std::move(block));
+    if (!index_.contains(name))
+        index_.insert(name, int(blocks_.size()) - 1);
 }
 
 void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
@@ -197,29 +272,33 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
     QString clean = value;
     clean.replace('\r', ' ').replace('\n', ' ');
 
-    const int existing = FindEntry(section, key);
-    if (existing >= 0) {
-        Line& line = lines_[existing];
+    const EntryAt at = FindEntry(section, key);
+    if (at.Found()) {
+        Line& line = blocks_[at.block].lines[at.line];
         if (line.value == clean.trimmed() && line.text == line.prefix + clean)
             return;
         line.value = clean.trimmed();
         line.text = line.prefix + clean;
+        line.unchanged = false;
         return;
     }
-    Line entry = ParseLine(key.trimmed() + '=' + clean);
-    int header = FindSection(section);
-    if (header < 0) {
-        if (!lines_.empty() && !lines_.back().text.trimmed().isEmpty())
-            lines_.push_back(ParseLine(QString()));
-        lines_.push_back(ParseLine('[' + section + ']'));
-        lines_.push_back(entry);
+    Line entry;
+    entry.kind = Line::Entry;
+    entry.name = key.trimmed();
+    entry.prefix = entry.name + '=';
+    entry.value = clean.trimmed();
+    entry.text = entry.prefix + clean;
+    if (at.block < 0) {
+        AppendBlock(section);
+        blocks_.back().lines.push_back(std::move(entry));
         return;
     }
     // After the section's last non-blank line, so the blank line before the next section stays in place.
-    int at = SectionEnd(header);
-    while (at - 1 > header && lines_[at - 1].text.trimmed().isEmpty())
-        --at;
-    lines_.insert(lines_.begin() + at, entry);
+    std::vector<Line>& lines = blocks_[at.block].lines;
+    auto position = lines.end();
+    while (position != lines.begin() && std::prev(position)->text.trimmed().isEmpty())
+        --position;
+    lines.insert(position, std::move(entry));
 }
 
 void IniFile::WriteInteger(const QString& section, const QString& key, int value) {
@@ -231,14 +310,16 @@ void IniFile::WriteBool(const QString& section, const QString& key, bool value) 
 }
 
 void IniFile::DeleteKey(const QString& section, const QString& key) {
-    const int i = FindEntry(section, key);
-    if (i >= 0)
-        lines_.erase(lines_.begin() + i);
+    const EntryAt at = FindEntry(section, key);
+    if (at.Found())
+        blocks_[at.block].lines.erase(blocks_[at.block].lines.begin() + at.line);
 }
 
 void IniFile::EraseSection(const QString& section) {
-    for (int header = FindSection(section); header >= 0; header = FindSection(section))
-        lines_.erase(lines_.begin() + header, lines_.begin() + SectionEnd(header));
+    if (FindSection(section) < 0)
+        return;
+    std::erase_if(blocks_, [&](const Block& block) { return SameName(block.header.name, section); });
+    Reindex();
 }
 
 bool IniFile::UpdateFile() {

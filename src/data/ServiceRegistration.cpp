@@ -19,24 +19,31 @@ struct Registration {
 };
 
 struct Match {
-    int number = 0;    // the section number the service takes
+    QString section;   // the section the service is registered at
     QString foundName; // the Name of the matching section, empty when none matched
 };
 
-// Walks the service sections in file order and stops at the first whose Name is one of the given ids.
+// Walks the service sections in file order and stops at the first whose Name is one of the given ids. Without
+// a match the service takes the number of service sections seen, or the next number after it that no section
+// uses yet, so a gap in the numbering never lands it on another service's section.
 Match FindService(const IniFile& ini, const QStringList& ids) {
     Match match;
+    int count = 0;
     const QStringList sections = ini.ReadSections();
     for (const QString& section : sections) {
         if (!IsServiceSection(section))
             continue;
         const QString name = ini.ReadString(section, QStringLiteral("Name"), QString());
         if (ids.contains(name)) {
+            match.section = section;
             match.foundName = name;
             return match;
         }
-        ++match.number;
+        ++count;
     }
+    while (ini.SectionExists(QStringLiteral("Service%1").arg(count)))
+        ++count;
+    match.section = QStringLiteral("Service%1").arg(count);
     return match;
 }
 
@@ -45,8 +52,7 @@ void WriteIfAbsent(IniFile& ini, const QString& section, const QString& key, con
         ini.WriteString(section, key, value);
 }
 
-void WriteDefaults(IniFile& ini, int number, const Registration& r, bool alwaysWriteName) {
-    const QString section = QStringLiteral("Service%1").arg(number);
+void WriteDefaults(IniFile& ini, const QString& section, const Registration& r, bool alwaysWriteName) {
     WriteIfAbsent(ini, QStringLiteral("Services"), section, r.title);
     if (alwaysWriteName || !ini.SectionExists(section))
         ini.WriteString(section, QStringLiteral("Name"), r.name);
@@ -75,7 +81,7 @@ bool EnsureNWSService(IniFile& ini) {
     if (!match.foundName.isEmpty())
         return true;
     const QString web = Endpoints::Get(&ini, Endpoints::NwsWeb);
-    WriteDefaults(ini, match.number,
+    WriteDefaults(ini, match.section,
                   {QStringLiteral("NWS"), NWSTitle, web, QStringLiteral("/data/current_obs"), web,
                    QStringLiteral("/index.xml"), true},
                   false);
@@ -87,7 +93,7 @@ bool EnsureAcuService(IniFile& ini) {
     if (!match.foundName.isEmpty())
         return true;
     const QString web = Endpoints::Get(&ini, Endpoints::AcuWeb);
-    WriteDefaults(ini, match.number,
+    WriteDefaults(ini, match.section,
                   {QStringLiteral("Acu"), AcuTitle, web, Endpoints::Get(&ini, Endpoints::AcuFeed), web,
                    QStringLiteral("city-find.asp?Location="), true},
                   false);
@@ -95,11 +101,12 @@ bool EnsureAcuService(IniFile& ini) {
 }
 
 bool EnsureTWCService(IniFile& ini) {
-    // "WCh" is the service's earlier short name: its section is registered again, which upgrades the Name.
+    // "WCh" is the service's earlier short name: the section that carries it is registered again, which
+    // upgrades the Name and keeps the user's settings.
     const Match match = FindService(ini, {QStringLiteral("TWC"), QStringLiteral("WCh")});
     if (match.foundName == QLatin1String("TWC"))
         return true;
-    WriteDefaults(ini, match.number,
+    WriteDefaults(ini, match.section,
                   {QStringLiteral("TWC"), TWCTitle, Endpoints::Get(&ini, Endpoints::TwcFeed),
                    QStringLiteral("/weather/local"), Endpoints::Get(&ini, Endpoints::TwcWeb),
                    QStringLiteral("/search/search?where="), false},

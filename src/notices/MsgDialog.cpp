@@ -35,6 +35,9 @@ constexpr int leftPanel = 76;
 constexpr int bottomBar = 32;
 constexpr int textWidth = 260;
 const QString hiddenCaption = QStringLiteral("btnHidden");
+// What the dialog lays out of a message or a detail text: a few screens of text in its scroll box. Laying out
+// megabytes of text (a document quoted whole) would hold the program for minutes.
+constexpr qsizetype maxShownText = 2000;
 
 struct TypeEntry {
     int picture;
@@ -72,6 +75,10 @@ int WrapLength(const QLabel* label, const QString& text) {
         return textWidth;
     const int w = QFontMetrics(label->font()).horizontalAdvance(text.left(1));
     return textWidth / (w + 2);
+}
+
+QString Bounded(const QString& text) {
+    return text.size() <= maxShownText ? text : text.left(maxShownText) + QChar(0x2026);
 }
 
 } // namespace
@@ -236,9 +243,11 @@ QString WrapMsgText(const QString& text, int lineLength) {
 namespace {
 
 // The finished dialog, its time-out running; on the heap, so the owner may take it along when it goes.
-TMsgDialog* PrepareMsgDialog(QWidget* owner, const QString& message, const QString& detail,
+TMsgDialog* PrepareMsgDialog(QWidget* owner, const QString& fullMessage, const QString& fullDetail,
                              const QString& caption, const QString& button1, const QString& button2, int type,
                              bool ask, const QPixmap& picture) {
+    const QString message = Bounded(fullMessage);
+    const QString detail = Bounded(fullDetail);
     auto* prepared = new TMsgDialog(owner);
     TMsgDialog& dialog = *prepared;
     dialog.Timer->setInterval(MsgAutoCloseInterval);

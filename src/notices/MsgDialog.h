@@ -54,8 +54,9 @@ MsgDialogHook SetMsgDialogHook(MsgDialogHook hook);
 QString WrapMsgText(const QString& text, int lineLength);
 
 // 1 when the first button closed the dialog or the time-out fired, 2 for the second button or the title bar.
-// A type other than 0, 16, 32, 48 and 64 shows the given picture. Each of these runs the event loop (a modal
-// dialog) until answered: re-check what you hold afterwards.
+// A type other than 0, 16, 32, 48 and 64 shows the given picture. A message or detail longer than a few
+// screens is cut with "…". Each of these runs the event loop (a modal dialog) until answered: re-check what
+// you hold afterwards.
 int ExecuteMsgDialog(QWidget* owner, const QString& message, const QString& detail, const QString& caption,
                      const QString& button1, const QString& button2, int type, bool& ask,
                      const QPixmap& picture = QPixmap());

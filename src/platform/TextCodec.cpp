@@ -52,26 +52,115 @@ QByteArray EncodeWindows1252(const QString& text) {
     return bytes;
 }
 
+namespace {
+
+QChar Windows1252Char(unsigned char b) {
+    return (b >= 0x80 && b <= 0x9F) ? QChar(high1252[b - 0x80]) : QChar(b);
+}
+
+// The length of the valid UTF-8 sequence that starts at data[i], or 0 when none starts there (overlong
+// forms, surrogates and code points above U+10FFFF are not valid).
+int Utf8SequenceLength(const unsigned char* data, qsizetype i, qsizetype size) {
+    const unsigned char b = data[i];
+    int length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF) {
+        length = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        length = 3;
+        low = b == 0xE0 ? 0xA0 : 0x80;
+        high = b == 0xED ? 0x9F : 0xBF;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        length = 4;
+        low = b == 0xF0 ? 0x90 : 0x80;
+        high = b == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (i + length > size || data[i + 1] < low || data[i + 1] > high)
+        return 0;
+    for (int k = 2; k < length; ++k) {
+        if (data[i + k] < 0x80 || data[i + k] > 0xBF)
+            return 0;
+    }
+    return length;
+}
+
+// UTF-8 with every byte outside a valid sequence read as Windows-1252.
+QString DecodeUtf8Mixed(const QByteArray& bytes) {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype size = bytes.size();
+    QString text;
+    text.reserve(size);
+    for (qsizetype i = 0; i < size;) {
+        if (data[i] < 0x80) {
+            text += QChar(data[i++]);
+            continue;
+        }
+        const int length = Utf8SequenceLength(data, i, size);
+        if (length == 0) {
+            text += Windows1252Char(data[i++]);
+            continue;
+        }
+        text += QString::fromUtf8(bytes.constData() + i, length);
+        i += length;
+    }
+    return text;
+}
+
+QString DecodeUtf16(const QByteArray& bytes, QStringDecoder::Encoding encoding) {
+    QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
+    return decoder.decode(bytes);
+}
+
+} // namespace
+
+QString ByteOrderMarkEncoding(const QByteArray& bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QStringLiteral("UTF-8");
+    if (bytes.startsWith("\xFF\xFE"))
+        return QStringLiteral("UTF-16LE");
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringLiteral("UTF-16BE");
+    return {};
+}
+
 QString DecodeUtf8OrWindows1252(const QByteArray& bytes) {
-    if (!IsValidUtf8(bytes))
-        return DecodeWindows1252(bytes);
-    QByteArray body = bytes;
-    if (body.startsWith("\xEF\xBB\xBF"))
-        body.remove(0, 3);
-    return QString::fromUtf8(body);
+    const QByteArray body = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    return IsValidUtf8(body) ? QString::fromUtf8(body) : DecodeUtf8Mixed(body);
+}
+
+QString DecodeText(const QByteArray& bytes) {
+    const QString mark = ByteOrderMarkEncoding(bytes);
+    if (mark == QLatin1String("UTF-16LE"))
+        return DecodeUtf16(bytes.mid(2), QStringDecoder::Utf16LE);
+    if (mark == QLatin1String("UTF-16BE"))
+        return DecodeUtf16(bytes.mid(2), QStringDecoder::Utf16BE);
+    return DecodeUtf8OrWindows1252(bytes);
 }
 
 QString DecodeDeclared(const QByteArray& bytes, const QString& encoding) {
+    if (!ByteOrderMarkEncoding(bytes).isEmpty())
+        return DecodeText(bytes);
     const QString name = encoding.trimmed().toLower();
     if (name == QLatin1String("utf-8") || name == QLatin1String("utf8"))
         return DecodeUtf8OrWindows1252(bytes);
+    // UTF-16 without a mark: the byte order shows in where the zero bytes of ASCII characters fall.
+    const bool bigEndian = !bytes.isEmpty() && bytes.at(0) == '\0';
+    if (name == QLatin1String("utf-16"))
+        return DecodeUtf16(bytes, bigEndian ? QStringDecoder::Utf16BE : QStringDecoder::Utf16LE);
+    if (name == QLatin1String("utf-16le"))
+        return DecodeUtf16(bytes, QStringDecoder::Utf16LE);
+    if (name == QLatin1String("utf-16be"))
+        return DecodeUtf16(bytes, QStringDecoder::Utf16BE);
     if (name == QLatin1String("iso-8859-1") || name == QLatin1String("latin1") ||
         name == QLatin1String("latin-1") || name == QLatin1String("iso8859-1"))
         return QString::fromLatin1(bytes);
     if (name == QLatin1String("windows-1252") || name == QLatin1String("cp1252") ||
         name == QLatin1String("us-ascii") || name == QLatin1String("ascii"))
         return DecodeWindows1252(bytes);
-    return DecodeUtf8OrWindows1252(bytes);
+    return DecodeText(bytes);
 }
 
 } // namespace platform

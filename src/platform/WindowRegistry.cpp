@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/WindowRegistry.h"
 
+#include "platform/Logging.h"
+#include "platform/Paths.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -10,6 +13,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -91,13 +95,31 @@ QString AtomKey(const QString& name) {
     return QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
+// A folder only this user can reach: created with mode 0700 when missing; an existing one must be a real
+// folder (not a link), owned by the user, with no access for group or others.
+bool IsPrivateFolder(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat info {};
+    return ::lstat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid() &&
+           (info.st_mode & 077) == 0;
+}
+
 } // namespace
 
 QString RegistryFolder() {
-    QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (base.isEmpty() || !QDir(base).exists())
-        base = QDir::tempPath() + QStringLiteral("/nimbrel-%1").arg(getuid());
-    return base + QStringLiteral("/nimbrel/");
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir(runtime).exists())
+        return runtime + QStringLiteral("/nimbrel/");
+    // Without a runtime folder: a per-user folder in the shared temp folder, but only one that nobody else
+    // can plant records in; otherwise the user's own profile holds the registry.
+    const QString shared = QDir::tempPath() + QStringLiteral("/nimbrel-%1").arg(getuid());
+    if (IsPrivateFolder(shared))
+        return shared + QStringLiteral("/nimbrel/");
+    qCWarning(lcPlatform) << shared << "is not a private folder of this user; the instance registry is kept"
+                          << "in the profile instead";
+    return ProfilePath() + QStringLiteral("Instances/");
 }
 
 WindowRecord::WindowRecord(const QString& className, const QString& caption)

@@ -8,7 +8,8 @@
 // atoms. Records of processes that have ended are ignored, so a crash never blocks a later start.
 namespace platform {
 
-// The folder that holds the records: $XDG_RUNTIME_DIR/nimbrel/, else a per-user folder under the temp folder.
+// The folder that holds the records: $XDG_RUNTIME_DIR/nimbrel/; without a runtime folder, a private per-user
+// folder under the temp folder (mode 0700, owned by the user), else a folder in the profile.
 QString RegistryFolder();
 
 // A main window's record; it lives while the object lives.

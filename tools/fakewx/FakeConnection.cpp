@@ -140,7 +140,9 @@ void FakeConnection::Answer(const FakeAnswer& answer, bool keepAlive) {
         body.clear();
     else if (answer.fault == FakeFault::Oversize)
         body = QByteArray(answer.faultBytes, 'x');
-    else if ((answer.fault == FakeFault::Truncate || answer.fault == FakeFault::Stall) && body.isEmpty())
+    else if ((answer.fault == FakeFault::Truncate || answer.fault == FakeFault::Stall ||
+              answer.fault == FakeFault::Drip) &&
+             body.isEmpty())
         body = QByteArray(1024, 'x'); // something to hold back
     keepAlive = keepAlive && !answer.noLength && answer.fault != FakeFault::Truncate;
 
@@ -159,8 +161,31 @@ void FakeConnection::Answer(const FakeAnswer& answer, bool keepAlive) {
     if (answer.fault == FakeFault::Truncate)
         body.truncate(answer.faultBytes >= 0 ? std::min<qint64>(answer.faultBytes, body.size() - 1)
                                              : body.size() / 2);
+    if (answer.fault == FakeFault::Drip && !answer.headersOnly) {
+        Drip(body, int(answer.faultBytes), keepAlive);
+        return;
+    }
     if (!answer.headersOnly)
         socket_->write(body);
+    Finish(keepAlive);
+}
+
+void FakeConnection::Drip(const QByteArray& body, int intervalMs, bool keepAlive) {
+    auto* timer = new QTimer(this);
+    timer->setInterval(intervalMs);
+    connect(timer, &QTimer::timeout, this, [this, timer, body, keepAlive, sent = qsizetype(0)]() mutable {
+        if (!socket_ || sent >= body.size()) {
+            timer->deleteLater();
+            if (socket_)
+                Finish(keepAlive);
+            return;
+        }
+        socket_->write(body.mid(sent++, 1));
+    });
+    timer->start();
+}
+
+void FakeConnection::Finish(bool keepAlive) {
     if (!keepAlive) {
         socket_->disconnectFromHost();
         return;

@@ -11,7 +11,7 @@ class QTcpSocket;
 // One client connection of a fakewx host. Requests are answered in turn on the same connection (keep-alive),
 // as a real server does; an answer that must end the connection (a truncated body, a body without a length, a
 // reset, a client asking to close) closes it. A stalled answer keeps the connection open and silent until the
-// client gives up or the server goes away.
+// client gives up or the server goes away; a dripping one sends its body a byte at a time.
 class FakeConnection : public QObject {
     Q_OBJECT
 public:
@@ -22,6 +22,8 @@ private:
     void ProcessBuffer();
     bool ParseHead(const QByteArray& head);
     void Answer(const FakeAnswer& answer, bool keepAlive);
+    void Drip(const QByteArray& body, int intervalMs, bool keepAlive);
+    void Finish(bool keepAlive);
     void Reset();
 
     FakeWx& server_;

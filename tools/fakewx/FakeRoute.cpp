@@ -61,7 +61,10 @@ bool ApplyDirective(const QString& directive, FakeRoute& route, QString* error) 
         route.fault = FakeFault::Reset;
     else if (name == "stall" && eq < 0)
         route.fault = FakeFault::Stall;
-    else if (name == "redirect" && numeric && number > 0) {
+    else if (name == "drip" && numeric && number > 0) {
+        route.fault = FakeFault::Drip;
+        route.faultBytes = number;
+    } else if (name == "redirect" && numeric && number > 0) {
         route.fault = FakeFault::Redirect;
         route.redirects = int(number);
     } else if (name == "to" && !value.isEmpty())

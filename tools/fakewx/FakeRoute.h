@@ -18,6 +18,7 @@ enum class FakeFault {
     Stall,    // the headers, then silence; the connection stays open
     Redirect, // a chain of `redirects` redirects ending at redirectTo
     Loop,     // a redirect to the very same address, forever
+    Drip,     // the headers, then the body one byte every faultBytes milliseconds
 };
 
 // What fakewx answers to one request. A route is written as one line:
@@ -28,7 +29,7 @@ enum class FakeFault {
 // query; a trailing "*" matches any path with that beginning) or a path with its exact query ("/a?x=1").
 // Directives:
 //   status=N  reason=TEXT  file=RELATIVE-FILE  body=TEXT  type=MIME  header=NAME:VALUE  delay=MS
-//   empty  truncate[=BYTES]  oversize=BYTES  nolength  reset  stall  redirect=N  to=TARGET  loop
+//   empty  truncate[=BYTES]  oversize=BYTES  nolength  reset  stall  drip=MS  redirect=N  to=TARGET  loop
 // TEXT and VALUE are percent-decoded, so "%20" writes a blank. Without body= or file= the answer is the
 // fixture file of the request's own path (404 when there is none and the status is 200).
 struct FakeRoute {

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
@@ -271,6 +272,7 @@ FakeAnswer FakeWx::Plan(const FakeRequest& request) {
             ReadFixture(request.host, decodedPath, answer.body) ||
             (decodedPath.endsWith('/') && ReadFixture(request.host, decodedPath + "index.html", answer.body));
     }
+    ExpandHosts(answer.body);
     if (!found && answer.status == 200 && answer.fault == FakeFault::None) {
         answer.status = 404;
         answer.body = "Not Found: " + request.path.toUtf8() + '\n';
@@ -280,6 +282,25 @@ FakeAnswer FakeWx::Plan(const FakeRequest& request) {
         contentType = ContentTypeOf(decodedPath);
     answer.headers.prepend({"Content-Type", contentType});
     return answer;
+}
+
+void FakeWx::ExpandHosts(QByteArray& body) {
+    static const QByteArray tag = "@fakewx:";
+    qsizetype at = body.indexOf(tag);
+    while (at >= 0) {
+        const qsizetype end = body.indexOf('@', at + tag.size());
+        if (end < 0)
+            return;
+        const QString host = QString::fromUtf8(body.mid(at + tag.size(), end - at - tag.size()));
+        static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9_]{1,64}$"));
+        if (!name.match(host).hasMatch() || !AddHost(host)) {
+            at = body.indexOf(tag, at + 1);
+            continue;
+        }
+        const QByteArray address = BaseUrl(host).toUtf8();
+        body.replace(at, end + 1 - at, address);
+        at = body.indexOf(tag, at + address.size());
+    }
 }
 
 QString FakeWx::EndpointAddress(const QString& key) {

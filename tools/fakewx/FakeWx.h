@@ -44,7 +44,9 @@ struct FakeAnswer {
 // "NwsWeb", or any other name) listens on its own port of 127.0.0.1, so the services' fixed paths never
 // collide. Answers come from routes (see FakeRoute) and from the fixture folder: ROOT/HOST/PATH, or
 // ROOT/HOST/PATH?QUERY for a document chosen by its query. ROOT/fakewx.routes may hold route lines ("#"
-// starts a comment). The route added last wins, so a test's own routes override the folder's.
+// starts a comment). The route added last wins, so a test's own routes override the folder's. A document that
+// names another host's address writes it as "@fakewx:HOST@", which the answer carries as that host's
+// "http://127.0.0.1:PORT" (a feed document that links to a page of the same fake service).
 //
 // Runs on the thread that creates it; a client in the same thread is served while it waits in its own event
 // loop, so tests run it in-process:
@@ -101,6 +103,7 @@ private:
     const FakeRoute* FindRoute(const FakeRequest& request) const;
     bool ReadFixture(const QString& host, const QString& relative, QByteArray& body) const;
     void AnswerRedirect(const FakeRequest& request, const FakeRoute& route, FakeAnswer& answer) const;
+    void ExpandHosts(QByteArray& body);
 
     QString root_;
     QMap<QString, QTcpServer*> servers_; // children of this object

@@ -3,6 +3,7 @@
 #include "nimbrel-cli/CliContext.h"
 #include "nimbrel-cli/CliRegistry.h"
 #include "nimbrel-cli/ServiceJson.h"
+#include "services/acu/AcuService.h"
 #include "services/core/WxService.h"
 
 namespace {
@@ -16,6 +17,13 @@ int RunAlerts(CliContext& cli, const QStringList& arguments) {
     if (!service)
         return cli.ExitCode();
     std::optional<TJson> result;
+    // AccuWeather names its advisory page in the weather document, so that is read first; without a page no
+    // advisory is active.
+    if (auto* acu = qobject_cast<TAcuService*>(service)) {
+        acu->RefreshCurrent();
+        if (acu->GetAlertsURL().isEmpty())
+            result = AlertsJson(*service);
+    }
     service->OnAlertsLoaded = [&result, service](QObject*) { result = AlertsJson(*service); };
     service->RefreshAlerts();
     return cli.Finish(result);

@@ -76,6 +76,8 @@ void TWxForm::BuildAdvisoryPage() {
     glAlertLink = NewLabel(page, QStringLiteral("glAlertLink"), QStringLiteral("No Advisory Link"),
                            QRect(220, 56, 342, 34), ArialFont(12), QColor(180, 210, 255), Shadow);
     glAlertLink->SetWordWrap(true);
+    // An address is shown as it is: its "&" (between query pairs) marks no shortcut.
+    glAlertLink->SetShowAccelChar(false);
     glAlertLink->setCursor(Qt::PointingHandCursor);
     glAlertLink->OnClick = [this](TgLabel*) { Guarded([this] { glAlertLinkClick(); }); };
     MakeLink(glAlertLink);

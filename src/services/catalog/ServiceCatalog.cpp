@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/catalog/ServiceCatalog.h"
 
+#include "services/acu/AcuRxImages.h"
+#include "services/acu/AcuService.h"
 #include "services/nws/NWSRxImages.h"
 #include "services/nws/NWxService.h"
+#include "services/twc/TWCRxImages.h"
 #include "services/twc/TWCService.h"
 
 #include <QMap>
@@ -23,6 +26,7 @@ template <class Service> TCustomWxService* Create(QObject* owner, quint8 number,
 const std::vector<ServiceKind>& Kinds() {
     static const std::vector<ServiceKind> kinds = {
         {QStringLiteral("NWS"), Create<TNWxService>},
+        {QStringLiteral("ACU"), Create<TAcuService>},
         {QStringLiteral("TWC"), Create<TTWCService>},
     };
     return kinds;
@@ -46,6 +50,8 @@ template <class Loop> TCustomRxImage* CreateLoop(QObject* owner, IniFile* ini) {
 const std::vector<ImageLoopKind>& LoopKinds() {
     static const std::vector<ImageLoopKind> kinds = {
         {QStringLiteral("NWS"), CreateLoop<TNWSRxImages>},
+        {QStringLiteral("ACU"), CreateLoop<TAcuRxImages>},
+        {QStringLiteral("TWC"), CreateLoop<TTWCRxImages>},
     };
     return kinds;
 }

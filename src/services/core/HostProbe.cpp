@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/core/HostProbe.h"
 
+#include "platform/Logging.h"
+
 #include <QEventLoop>
 #include <QTcpSocket>
 #include <QTimer>
@@ -60,19 +62,32 @@ TProbeTarget ProbeTargetOf(const QString& address) {
 bool ProbeHost(const TProbeTarget& target, int timeoutMs) {
     if (!target.IsValid())
         return false;
+    // The outcome is taken when it happens: a handler that runs its own event loop inside this wait may
+    // return long after the time-out, and the connection may have closed by then.
+    enum class Outcome { Waiting, Connected, Failed };
+    Outcome outcome = Outcome::Waiting;
     QTcpSocket socket;
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(&socket, &QTcpSocket::connected, &loop, &QEventLoop::quit);
-    QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
+    const auto settle = [&](Outcome result) {
+        if (outcome == Outcome::Waiting)
+            outcome = result;
+        timer.stop();
+        loop.quit();
+    };
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] { settle(Outcome::Failed); });
+    QObject::connect(&socket, &QTcpSocket::connected, &loop, [&] { settle(Outcome::Connected); });
+    QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop, [&] { settle(Outcome::Failed); });
     socket.connectToHost(target.Host, target.Port);
     timer.start(timeoutMs);
-    if (socket.state() != QAbstractSocket::ConnectedState &&
+    if (outcome == Outcome::Waiting && socket.state() != QAbstractSocket::ConnectedState &&
         socket.state() != QAbstractSocket::UnconnectedState)
         loop.exec();
-    const bool connected = socket.state() == QAbstractSocket::ConnectedState;
+    if (outcome == Outcome::Waiting)
+        outcome = socket.state() == QAbstractSocket::ConnectedState ? Outcome::Connected : Outcome::Failed;
     socket.abort();
-    return connected;
+    if (outcome != Outcome::Connected)
+        qCDebug(lcHttp) << "no connection to" << target.Host << target.Port;
+    return outcome == Outcome::Connected;
 }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/core/HttpClient.h"
 
+#include "platform/Logging.h"
+
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -14,6 +17,7 @@
 namespace {
 
 int httpTimeout = 9000;
+int transferLimitOverride = 0;
 
 QString SizeText(qint64 bytes) {
     if (bytes >= (qint64(1) << 20) && bytes % (qint64(1) << 20) == 0)
@@ -25,13 +29,30 @@ QString SizeText(qint64 bytes) {
 
 QString StatusLineOf(QNetworkReply& reply, int status) {
     const bool http2 = reply.attribute(QNetworkRequest::Http2WasUsedAttribute).toBool();
-    const QString reason =
-        QString::fromLatin1(reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray());
+    // A reason phrase is a few words; a longer one is cut, as it ends up in messages.
+    const QString reason = QString::fromLatin1(
+        reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray().left(200));
     return QStringLiteral("HTTP/%1 %2 %3")
         .arg(http2 ? QStringLiteral("2") : QStringLiteral("1.1"))
         .arg(status)
         .arg(reason)
         .trimmed();
+}
+
+QString DurationText(int ms) {
+    if (ms % 1000 == 0)
+        return QStringLiteral("%1 seconds").arg(ms / 1000);
+    return QStringLiteral("%1 ms").arg(ms);
+}
+
+// The lengths a response announces; more than one when the server sent the header twice.
+QList<QByteArray> AnnouncedLengths(const QNetworkReply& reply) {
+    QList<QByteArray> lengths;
+    for (const QByteArray& part : reply.rawHeader("Content-Length").split(',')) {
+        if (!part.trimmed().isEmpty() && !lengths.contains(part.trimmed()))
+            lengths.append(part.trimmed());
+    }
+    return lengths;
 }
 
 QString TooLarge(qint64 limit) {
@@ -64,6 +85,16 @@ int SetHttpTimeout(int ms) {
     return previous;
 }
 
+int HttpTransferLimit(int limitMs) {
+    return transferLimitOverride > 0 ? transferLimitOverride : limitMs;
+}
+
+int SetHttpTransferLimit(int ms) {
+    const int previous = transferLimitOverride;
+    transferLimitOverride = std::max(ms, 0);
+    return previous;
+}
+
 // The state of one request while the local event loop runs.
 struct THttpClient::Transfer {
     QNetworkReply* reply = nullptr;
@@ -71,8 +102,31 @@ struct THttpClient::Transfer {
     THttpResponse response;
     qint64 received = 0;
     bool begun = false;
+    bool finished = false;
     QString abortReason; // set when this side gave up (time-out, size cap, disk)
+    bool localError = false;
+    QTimer* silence = nullptr; // the running request's time-outs, while its event loop runs
+    QTimer* overall = nullptr;
 };
+
+// Runs one of the caller's progress handlers. What it does (a dialog may wait for the user, and Qt delivers
+// nothing more of a reply while its own signal is being handled) takes no time from the server: the time-outs
+// pause until it returns.
+void THttpClient::CallHandler(Transfer& transfer, const std::function<void()>& handler) {
+    const int overallLeft =
+        transfer.overall && transfer.overall->isActive() ? transfer.overall->remainingTime() : -1;
+    if (transfer.silence)
+        transfer.silence->stop();
+    if (transfer.overall)
+        transfer.overall->stop();
+    handler();
+    if (transfer.finished || !transfer.abortReason.isEmpty())
+        return;
+    if (transfer.silence)
+        transfer.silence->start();
+    if (transfer.overall && overallLeft >= 0)
+        transfer.overall->start(overallLeft);
+}
 
 THttpClient::THttpClient(QObject* sender)
     : FSender(sender) {}
@@ -87,6 +141,7 @@ THttpResponse THttpClient::GetFile(const QString& url, const QString& fileName) 
         THttpResponse response;
         response.ErrorText =
             QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString());
+        response.LocalError = true;
         return response;
     }
     THttpResponse response = Run("GET", url, {}, {}, &file);
@@ -121,7 +176,9 @@ void THttpClient::Begin(Transfer& transfer) {
         return;
     transfer.begun = true;
     if (OnWorkBegin)
-        OnWorkBegin(FSender, TWorkMode::wmRead, std::max<qint64>(transfer.response.ContentLength, 0));
+        CallHandler(transfer, [&] {
+            OnWorkBegin(FSender, TWorkMode::wmRead, std::max<qint64>(transfer.response.ContentLength, 0));
+        });
 }
 
 // Reads what has arrived: every body (a redirect's too) counts against the size cap; the body of a final
@@ -143,12 +200,13 @@ void THttpClient::Consume(Transfer& transfer) {
     if (transfer.sink && status < 300 && transfer.sink->write(data) != data.size()) {
         transfer.abortReason =
             QStringLiteral("Cannot write the download: %1").arg(transfer.sink->errorString());
+        transfer.localError = true;
         reply.abort();
         return;
     }
     Begin(transfer);
     if (OnWork)
-        OnWork(FSender, TWorkMode::wmRead, transfer.received);
+        CallHandler(transfer, [&] { OnWork(FSender, TWorkMode::wmRead, transfer.received); });
 }
 
 QNetworkRequest THttpClient::RequestFor(const QUrl& target, const QUrl& origin,
@@ -165,8 +223,31 @@ QNetworkRequest THttpClient::RequestFor(const QUrl& target, const QUrl& origin,
     return request;
 }
 
+// Refuses what the headers already show to be wrong: an announced length above the cap, or two different
+// announced lengths (which one ends the answer would be a guess). False when the request was given up.
+bool THttpClient::CheckHeaders(Transfer& transfer) {
+    QNetworkReply& reply = *transfer.reply;
+    const QList<QByteArray> lengths = AnnouncedLengths(reply);
+    if (lengths.size() > 1) {
+        transfer.abortReason =
+            QStringLiteral("The server announced two different lengths (%1); the answer was not used.")
+                .arg(QString::fromLatin1(lengths.join(QByteArrayLiteral(" and "))));
+        reply.abort();
+        return false;
+    }
+    const QVariant length = reply.header(QNetworkRequest::ContentLengthHeader);
+    transfer.response.ContentLength = length.isValid() ? length.toLongLong() : -1;
+    if (transfer.response.ContentLength > SizeLimit) {
+        transfer.abortReason = TooLarge(SizeLimit);
+        reply.abort();
+        return false;
+    }
+    return true;
+}
+
 void THttpClient::Exchange(QNetworkAccessManager& manager, const QNetworkRequest& request,
-                           const QByteArray& verb, const QByteArray& body, Transfer& transfer) {
+                           const QByteArray& verb, const QByteArray& body, qint64 remainingMs,
+                           Transfer& transfer) {
     QNetworkReply* reply = verb == "HEAD"   ? manager.head(request)
                            : verb == "POST" ? manager.post(request, body)
                                             : manager.get(request);
@@ -177,36 +258,55 @@ void THttpClient::Exchange(QNetworkAccessManager& manager, const QNetworkRequest
     QTimer silence;
     silence.setSingleShot(true);
     silence.setInterval(TimeoutMs);
-    QObject::connect(&silence, &QTimer::timeout, reply, [&] {
-        transfer.abortReason =
-            QStringLiteral("No answer within %1 ms; the connection timed out.").arg(TimeoutMs);
+    QTimer overall;
+    overall.setSingleShot(true);
+    overall.setInterval(int(std::max<qint64>(remainingMs, 0)));
+    // A handler that runs its own event loop inside this wait may hold it past a timer's interval after the
+    // reply finished: a finished reply is never given up.
+    const auto giveUp = [&](const QString& reason) {
+        if (transfer.finished || !transfer.abortReason.isEmpty())
+            return;
+        transfer.abortReason = reason;
+        qCDebug(lcHttp) << reply->url().toString() << reason;
         reply->abort();
+    };
+    QObject::connect(&silence, &QTimer::timeout, reply, [&] {
+        giveUp(QStringLiteral("No answer within %1 ms; the connection timed out.").arg(TimeoutMs));
+    });
+    QObject::connect(&overall, &QTimer::timeout, reply, [&] {
+        giveUp(QStringLiteral("The answer took longer than %1; the download was stopped.")
+                   .arg(DurationText(TransferLimitMs)));
     });
     QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
         silence.start();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (IsRedirect(status))
+        if (IsRedirect(status) || !transfer.abortReason.isEmpty())
             return;
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        transfer.response.ContentLength = length.isValid() ? length.toLongLong() : -1;
-        if (transfer.response.ContentLength > SizeLimit && transfer.abortReason.isEmpty()) {
-            transfer.abortReason = TooLarge(SizeLimit);
-            reply->abort();
-            return;
-        }
-        Begin(transfer);
+        if (CheckHeaders(transfer))
+            Begin(transfer);
     });
     QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
         silence.start();
         Consume(transfer);
     });
     QObject::connect(reply, &QNetworkReply::uploadProgress, &loop, [&] { silence.start(); });
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(reply, &QNetworkReply::finished, &loop, [&] {
+        transfer.finished = true;
+        silence.stop();
+        overall.stop();
+        loop.quit();
+    });
+    transfer.silence = &silence;
+    transfer.overall = &overall;
     silence.start();
+    overall.start();
     if (!reply->isFinished())
         loop.exec();
+    transfer.silence = nullptr;
+    transfer.overall = nullptr;
     current_ = nullptr;
     silence.stop();
+    overall.stop();
     if (reply->isOpen())
         Consume(transfer);
     reply->disconnect();
@@ -223,6 +323,7 @@ void THttpClient::Conclude(Transfer& transfer, const QByteArray& verb) const {
     response.ContentType = reply.rawHeader("Content-Type");
     const bool compressed = !reply.rawHeader("Content-Encoding").isEmpty();
 
+    response.LocalError = transfer.localError;
     if (!transfer.abortReason.isEmpty())
         response.ErrorText = transfer.abortReason;
     else if (reply.error() != QNetworkReply::NoError)
@@ -253,10 +354,13 @@ THttpResponse THttpClient::Run(const QByteArray& verb, const QString& url, const
     QByteArray payload = body;
     QByteArray type = contentType;
     Transfer transfer;
+    QElapsedTimer elapsed;
+    elapsed.start();
     for (int redirects = 0;; ++redirects) {
         transfer = Transfer();
         transfer.sink = sink;
-        Exchange(manager, RequestFor(target, origin, type), method, payload, transfer);
+        Exchange(manager, RequestFor(target, origin, type), method, payload,
+                 TransferLimitMs - elapsed.elapsed(), transfer);
         const QString location = QString::fromUtf8(transfer.reply->rawHeader("Location"));
         if (!IsRedirect(transfer.response.StatusCode) || location.isEmpty() ||
             !transfer.abortReason.isEmpty())

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 class QIODevice;
 class QNetworkAccessManager;
@@ -18,6 +19,10 @@ constexpr qint64 Document = qint64(16) << 20; // XML documents
 constexpr qint64 Page = qint64(4) << 20;      // HTML pages and form answers
 constexpr qint64 Image = qint64(8) << 20;     // icons, image-loop frames
 constexpr qint64 VersionFile = qint64(64) << 10;
+// Time a whole request may take, redirects included, however steadily the bytes come: a server that drips
+// its answer never holds a refresh open for longer.
+constexpr int DocumentTime = 60000;
+constexpr int ImageTime = 180000;
 } // namespace HttpLimits
 
 // The user agent of the program's own document requests.
@@ -28,11 +33,17 @@ inline const QString NimbrelUserAgent = QStringLiteral("Mozilla/4.0 (compatible,
 int HttpTimeout();
 int SetHttpTimeout(int ms);
 
+// The longest a request may take in all: the given limit (HttpLimits::DocumentTime, ImageTime) unless a test
+// chose one value for every request. SetHttpTransferLimit returns the value before; 0 restores the limits.
+int HttpTransferLimit(int limitMs);
+int SetHttpTransferLimit(int ms);
+
 // What became of one request.
 struct THttpResponse {
     int StatusCode = 0; // 0 when no response arrived
     QString StatusLine; // "HTTP/1.1 404 Not Found"; empty when no response arrived
     QString ErrorText;  // why the request failed; empty when a response arrived whole with a status below 300
+    bool LocalError = false;   // the failure was on this machine (the file could not be created or written)
     qint64 ContentLength = -1; // as announced; -1 when not announced
     QByteArray ServerHeader;
     QByteArray ContentType;
@@ -47,8 +58,10 @@ struct THttpResponse {
 
 // One HTTP client, used for one request at a time. Every call is synchronous for its caller but keeps the
 // event loop running (a local QEventLoop), so windows stay alive and timers tick meanwhile; the client must
-// outlive its own call. Nothing is thrown: every failure is in the response. TLS errors are failures, never
-// ignored. Redirects are followed up to MaxRedirects, never from https to http.
+// outlive its own call. A reply that finishes while a handler runs its own event loop inside the wait counts
+// as finished: no time-out fires after it, and the time the progress handlers take does not count. Nothing is
+// thrown: every failure is in the response. TLS errors are failures, never ignored. Redirects are followed up
+// to MaxRedirects, never from https to http. An answer that announces two different lengths is refused.
 class THttpClient {
 public:
     explicit THttpClient(QObject* sender = nullptr);
@@ -57,6 +70,7 @@ public:
     QString UserName;  // non-empty: basic authentication with this name and an empty password
     int MaxRedirects = 4;
     int TimeoutMs = HttpTimeout();
+    int TransferLimitMs = HttpTransferLimit(HttpLimits::DocumentTime);
     qint64 SizeLimit = HttpLimits::Document;
 
     // Reading progress of the response body; Sender is the object given at construction.
@@ -86,8 +100,10 @@ private:
                       const QByteArray& contentType, QIODevice* sink);
     QNetworkRequest RequestFor(const QUrl& target, const QUrl& origin, const QByteArray& contentType) const;
     void Exchange(QNetworkAccessManager& manager, const QNetworkRequest& request, const QByteArray& verb,
-                  const QByteArray& body, Transfer& transfer);
+                  const QByteArray& body, qint64 remainingMs, Transfer& transfer);
+    bool CheckHeaders(Transfer& transfer);
     void Conclude(Transfer& transfer, const QByteArray& verb) const;
+    void CallHandler(Transfer& transfer, const std::function<void()>& handler);
     void Begin(Transfer& transfer);
     void Consume(Transfer& transfer);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/core/SafeName.h"
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
@@ -16,6 +17,15 @@ bool OnlyDots(const QString& segment) {
     return std::all_of(segment.begin(), segment.end(), [](QChar c) { return c == '.'; });
 }
 
+// "beginning-1a2b3c4d.png": the extension stays, so the picture's kind is still known from its name.
+QString Shortened(const QString& safe, const QString& original) {
+    const QString hash = QString::fromLatin1(
+        QCryptographicHash::hash(original.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+    const int dot = int(safe.lastIndexOf('.'));
+    const QString extension = dot > 0 && safe.size() - dot <= 10 ? safe.mid(dot) : QString();
+    return safe.left(MaxSafeNameLength - 1 - hash.size() - extension.size()) + '-' + hash + extension;
+}
+
 } // namespace
 
 QString SafeFileName(const QString& name) {
@@ -24,7 +34,9 @@ QString SafeFileName(const QString& name) {
         if (!IsSafeCharacter(c))
             c = '_';
     }
-    return OnlyDots(safe) ? QString() : safe;
+    if (OnlyDots(safe))
+        return {};
+    return safe.size() > MaxSafeNameLength ? Shortened(safe, name) : safe;
 }
 
 QString SafeRelativePath(const QString& path) {

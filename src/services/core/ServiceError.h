@@ -15,3 +15,8 @@ public:
 // Shows an error that ended a service operation in the program's message dialog (caption "Nimbrel", error
 // icon, OK only) — or wherever the program routes its messages.
 void ReportServiceError(const QString& message);
+
+// Text from a document quoted in a message: trimmed and, beyond maxLength characters, cut with "…". A hostile
+// document can make a line or an element megabytes long; a message needs only enough to recognise it.
+constexpr int MaxQuotedLength = 200;
+QString QuoteDocumentText(const QString& text, int maxLength = MaxQuotedLength);

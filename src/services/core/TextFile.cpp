@@ -21,5 +21,5 @@ QStringList ReadTextLines(const QString& fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EFileError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
-    return SplitLines(platform::DecodeUtf8OrWindows1252(file.readAll()));
+    return SplitLines(platform::DecodeText(file.readAll()));
 }

@@ -18,5 +18,6 @@ public:
 // Text split into lines at "\r\n", "\n" or "\r"; a final line break adds no empty line.
 QStringList SplitLines(const QString& text);
 
-// A file's lines, decoded as UTF-8 when it is valid UTF-8, else as Windows-1252. Throws EFileError.
+// A file's lines, decoded as platform::DecodeText decodes text of unknown encoding (a byte-order mark, else
+// UTF-8 with stray bytes read as Windows-1252). Throws EFileError.
 QStringList ReadTextLines(const QString& fileName);

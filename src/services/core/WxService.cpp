@@ -6,6 +6,10 @@
 #include "platform/Paths.h"
 #include "services/core/Conversions.h"
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 namespace {
 
 const QString Wx = QStringLiteral("Wx");
@@ -191,15 +195,50 @@ QString TCustomWxService::ToMetricSpeed(const QString& Text) {
 void TCustomWxService::AddSearchResult(const QString& Text, const QString& ID) {
     if (Text.isEmpty() || ID.isEmpty())
         return;
-    // Sorted without regard to case; a text already listed (in any case) keeps its first location code.
-    const auto position = std::lower_bound(
-        FSearchNames.begin(), FSearchNames.end(), Text,
-        [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    if (position != FSearchNames.end() && position->compare(Text, Qt::CaseInsensitive) == 0)
+    // A text already listed (in any case) keeps its first location code.
+    const QString folded = Text.toCaseFolded();
+    if (FSearchFolded.contains(folded))
         return;
-    const qsizetype index = position - FSearchNames.begin();
-    FSearchNames.insert(index, Text);
-    FSearchIDs.insert(index, ID);
+    if (FSearchNames.size() >= MaxSearchResults) {
+        FSearchCapped = true;
+        return;
+    }
+    FSearchFolded.insert(folded);
+    FSearchNames.append(Text);
+    FSearchIDs.append(ID);
+    FSearchSorted = false;
+}
+
+// One sort for the whole search: inserting each result at its place made a large search quadratic.
+void TCustomWxService::SortSearchResults() const {
+    if (FSearchSorted)
+        return;
+    FSearchSorted = true;
+    std::vector<qsizetype> order(size_t(FSearchNames.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [this](qsizetype a, qsizetype b) {
+        return FSearchNames[a].compare(FSearchNames[b], Qt::CaseInsensitive) < 0;
+    });
+    QStringList names;
+    QStringList ids;
+    names.reserve(FSearchNames.size());
+    ids.reserve(FSearchIDs.size());
+    for (const qsizetype i : order) {
+        names.append(FSearchNames[i]);
+        ids.append(FSearchIDs[i]);
+    }
+    FSearchNames = std::move(names);
+    FSearchIDs = std::move(ids);
+}
+
+const QStringList& TCustomWxService::SearchNames() const {
+    SortSearchResults();
+    return FSearchNames;
+}
+
+const QStringList& TCustomWxService::SearchIDs() const {
+    SortSearchResults();
+    return FSearchIDs;
 }
 
 QString TCustomWxService::GetIniFileName() const {
@@ -284,9 +323,10 @@ QString TCustomWxService::GetVisibility() {
     return {};
 }
 
-// Integer division truncates toward zero, as the feels-like text always has.
+// Integer division truncates toward zero, as the feels-like text always has; the sum is taken in 64 bits, so
+// no two readings can overflow it.
 QString TCustomWxService::GetFeelsLike() {
-    return QString::number((GetTemperature() + GetApparentTemp()) / 2);
+    return QString::number((qint64(GetTemperature()) + GetApparentTemp()) / 2);
 }
 
 QString TCustomWxService::GetWindText() {
@@ -391,6 +431,9 @@ void TCustomWxService::Search(const QString&, const QString&, const QString&, co
                               const QString&) {
     FSearchNames.clear();
     FSearchIDs.clear();
+    FSearchFolded.clear();
+    FSearchSorted = true;
+    FSearchCapped = false;
 }
 
 void TCustomWxService::GetLocationInfo(const QString&, TWxLocationRec& Rec) {
@@ -403,8 +446,8 @@ void TCustomWxService::GetLocationInfo(const QString&, TWxLocationRec& Rec) {
 }
 
 void TCustomWxService::GetLocationInfoAt(int Index, TWxLocationRec& Rec) {
-    if (Index >= 0 && Index < FSearchIDs.size())
-        GetLocationInfo(FSearchIDs.at(Index), Rec);
+    if (Index >= 0 && Index < SearchIDs().size())
+        GetLocationInfo(SearchIDs().at(Index), Rec);
 }
 
 void TCustomWxService::SaveSettings() {

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -73,8 +74,13 @@ public:
     QImage& LogoPicture() { return FLogoPicture; }
     QString CurrentIconName;
     QString CurrentIconURL;
-    const QStringList& SearchNames() const { return FSearchNames; }
-    const QStringList& SearchIDs() const { return FSearchIDs; }
+    // The results of the last search, sorted by name without regard to case; SearchIDs()[i] belongs to
+    // SearchNames()[i]. Results are collected as they come and sorted once, when first read.
+    const QStringList& SearchNames() const;
+    const QStringList& SearchIDs() const;
+    // A search keeps at most MaxSearchResults entries; true when more matched than were kept.
+    static constexpr int MaxSearchResults = 1000;
+    bool SearchResultsCapped() const { return FSearchCapped; }
 
     // Settings backed by the configuration: each getter re-reads it when the section exists.
     QString GetName();
@@ -115,8 +121,9 @@ public:
     // counts as "/".
     bool Download(const QString& URL, const QString& SubDir, const QString& FileName,
                   qint64 SizeLimit = HttpLimits::Document);
-    // Download into the cache and read the file's lines (the file is deleted afterwards unless AllowTemp). A
-    // successful download with an empty body leaves no file: the read then throws EFileError.
+    // Download a page into the cache (under the page cap) and read the file's lines (the file is deleted
+    // afterwards unless AllowTemp). A successful download with an empty body leaves no file: the read then
+    // throws EFileError.
     bool DownloadLines(const QString& URL, const QString& FileName, QStringList& Lines);
     // Posts Lines ("key=value" each) as a form; on an answer, Lines becomes the answer's lines.
     bool PostForm(const QString& URL, QStringList& Lines);
@@ -230,11 +237,15 @@ protected:
     bool FShowInset = false;
     QImage FCurrentIconPicture;
     QImage FLogoPicture;
-    QStringList FSearchNames;
-    QStringList FSearchIDs;
+    mutable QStringList FSearchNames;
+    mutable QStringList FSearchIDs;
+    mutable bool FSearchSorted = true;
+    QSet<QString> FSearchFolded; // the names kept, case-folded: a name listed once is not listed again
+    bool FSearchCapped = false;
 
 private:
     QString GraphicFolder(const QString& URL, const QString& rel, const QString& file);
     bool LoadGraphicFrom(const QString& FileName, QImage& Picture);
     void ReportGraphicError();
+    void SortSearchResults() const;
 };

@@ -2,9 +2,11 @@
 // The service's network operations: downloads into the data folder, form posts and the host check.
 #include "services/core/WxService.h"
 
+#include "platform/Logging.h"
 #include "platform/TextCodec.h"
 #include "services/core/FormEncode.h"
 #include "services/core/HostProbe.h"
+#include "services/core/ServiceError.h"
 #include "services/core/TextFile.h"
 
 #include <QDir>
@@ -28,7 +30,8 @@ QString CharsetOf(const QByteArray& contentType) {
     if (at < 0)
         return {};
     QByteArray charset = contentType.mid(at + 8);
-    charset = charset.left(charset.indexOf(';')).trimmed();
+    const qsizetype end = charset.indexOf(';');
+    charset = (end < 0 ? charset : charset.left(end)).trimmed();
     if (charset.startsWith('"') && charset.endsWith('"') && charset.size() >= 2)
         charset = charset.mid(1, charset.size() - 2);
     return QString::fromLatin1(charset);
@@ -45,6 +48,8 @@ std::unique_ptr<THttpClient> TCustomWxService::MakeClient(int MaxRedirects, qint
     client->UserAgent = NimbrelUserAgent;
     client->MaxRedirects = MaxRedirects;
     client->SizeLimit = SizeLimit;
+    client->TransferLimitMs =
+        HttpTransferLimit(SizeLimit == HttpLimits::Image ? HttpLimits::ImageTime : HttpLimits::DocumentTime);
     // The handlers are looked up at each call through a guard: one of them may release this service.
     QPointer<TCustomWxService> self(this);
     client->OnWorkBegin = [self](QObject* sender, TWorkMode mode, qint64 max) {
@@ -78,6 +83,13 @@ bool TCustomWxService::Download(const QString& URL, const QString& SubDir, const
     const THttpResponse response = MakeClient(4, SizeLimit)->GetFile(URL, target);
     if (!self)
         return false;
+    if (response.LocalError) {
+        // The server answered; this machine could not keep the answer. Not a connection failure.
+        qCWarning(lcServices) << "cannot save" << URL << response.ErrorText;
+        ReportServiceError(
+            QStringLiteral("The download of %1 could not be saved.\n%2").arg(URL, response.ErrorText));
+        return false;
+    }
     if (response.Failed()) {
         DoConnectFailure(ConnectText(URL, response));
         return false;
@@ -90,7 +102,7 @@ bool TCustomWxService::DownloadLines(const QString& URL, const QString& FileName
     if (URL.isEmpty())
         return false;
     QPointer<TCustomWxService> self(this);
-    if (!Download(URL, GetCacheDir(), FileName) || !self)
+    if (!Download(URL, GetCacheDir(), FileName, HttpLimits::Page) || !self)
         return false;
     const QString path = GetDataPath() + GetCacheDir() + FileName;
     Lines = ReadTextLines(path);

@@ -4,6 +4,7 @@
 
 #include "platform/MessageSink.h"
 #include "services/core/Picture.h"
+#include "services/core/PictureStore.h"
 #include "services/core/SafeName.h"
 
 #include <QDir>
@@ -28,13 +29,22 @@ void TCustomWxService::ReportGraphicError() {
 }
 
 // The folder that holds (or, after a download, will hold) rel + file: the program's, else the data folder;
-// empty when the picture is nowhere and cannot be downloaded.
+// empty when the picture is nowhere and cannot be downloaded. Downloaded pictures are kept within the bounds
+// of the picture store.
 QString TCustomWxService::GraphicFolder(const QString& URL, const QString& rel, const QString& file) {
     if (QFileInfo::exists(GetAppPath() + rel + file))
         return GetAppPath();
-    if (QFileInfo::exists(GetDataPath() + rel + file))
+    const QString downloaded = GetDataPath() + rel + file;
+    if (QFileInfo::exists(downloaded)) {
+        PictureStore::MarkUsed(downloaded);
         return GetDataPath();
-    return Download(URL, rel, file, HttpLimits::Image) ? GetDataPath() : QString();
+    }
+    QPointer<TCustomWxService> self(this);
+    if (!Download(URL, rel, file, HttpLimits::Image) || !self)
+        return QString();
+    PictureStore::Prune(GetDataPath() + QStringLiteral("Images/") + SafeFileName(GetName()) + '/',
+                        PictureStore::MaxBytes, PictureStore::MaxAgeDays, downloaded);
+    return GetDataPath();
 }
 
 bool TCustomWxService::GetGraphic(const QString& URL, const QString& Path, QImage& Picture) {

@@ -61,6 +61,13 @@ pugi::xml_node Child(pugi::xml_node node, const char* name, int index) {
 } // namespace xml
 
 QString DecodeXmlText(const QByteArray& bytes) {
+    // A byte-order mark, or the zero bytes of a UTF-16 "<?", tell the encoding before any declaration can.
+    if (!platform::ByteOrderMarkEncoding(bytes).isEmpty())
+        return platform::DecodeText(bytes);
+    if (bytes.startsWith(QByteArray("<\0?\0", 4)))
+        return platform::DecodeDeclared(bytes, QStringLiteral("UTF-16LE"));
+    if (bytes.startsWith(QByteArray("\0<\0?", 4)))
+        return platform::DecodeDeclared(bytes, QStringLiteral("UTF-16BE"));
     static const QRegularExpression declaration(
         QStringLiteral("^\\s*<\\?xml[^>]*encoding\\s*=\\s*[\"']([A-Za-z0-9._-]+)[\"']"));
     const QRegularExpressionMatch match = declaration.match(QString::fromLatin1(bytes.left(256)));

@@ -132,7 +132,8 @@ void TNWSAlerts::Rebuild() {
         if (info->event.size() <= 3)
             continue;
         if (info->areas.empty())
-            throw EServiceError(QStringLiteral("The advisory \"%1\" names no area.").arg(info->event));
+            throw EServiceError(
+                QStringLiteral("The advisory \"%1\" names no area.").arg(QuoteDocumentText(info->event)));
         // The station search gives the county in capitals, the feeds write it in mixed case.
         if (!CountyFilter.isEmpty() &&
             !info->areas.front().areaDesc.contains(CountyFilter, Qt::CaseInsensitive))

@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/Logging.h"
 #include "platform/MessageSink.h"
+#include "services/core/Conversions.h"
 #include "services/core/ServiceError.h"
 #include "services/core/XsdDateTime.h"
 #include "services/nws/ForecastStrings.h"
@@ -41,12 +42,15 @@ int Temperature(const QString& text) {
     if (text.isEmpty())
         return 0;
     bool ok = false;
-    const int value = text.toInt(&ok);
+    const qint64 value = text.toLongLong(&ok);
     if (!ok)
         throw EServiceError(
             QStringLiteral("The forecast document has a temperature that is not a number: \"%1\".")
-                .arg(text));
-    return value;
+                .arg(QuoteDocumentText(text)));
+    if (std::abs(value) > MaxReading)
+        throw EServiceError(QStringLiteral("The forecast document has a temperature out of range: \"%1\".")
+                                .arg(QuoteDocumentText(text)));
+    return int(value);
 }
 
 // The text between a fault element's name (plus the offset) and the end of its line, without markup.
@@ -68,7 +72,7 @@ QString FaultPart(const QString& text, const QString& name, int offset) {
         if (cut >= 0)
             part.truncate(cut);
     }
-    return part.trimmed();
+    return QuoteDocumentText(part);
 }
 
 void SplitIcon(const QString& link, Period& p) {
@@ -83,10 +87,11 @@ QString EnglishWeekday(const QDate& date) {
 
 } // namespace
 
+// In floating point, so no value of an int can overflow on the way.
 int TNWxService::ConvertTemperature(int Value) {
     if (GetScale() == 0)
         return Value;
-    return int(std::nearbyint((Value - 32) * 0.555555));
+    return int(std::nearbyint((double(Value) - 32) * 0.555555));
 }
 
 QString TNWxService::BuildForecastURL(bool Periods12, const QDateTime& StartTime) {
@@ -136,12 +141,24 @@ void TNWxService::LoadForecast() {
     // The forecast comes only with a document: RefreshForecast loads it.
 }
 
-void TNWxService::LoadForecastDocument(const NwsDwml& dwml) {
-    QStringList words;
+// The worded forecast only adds detail to the periods: a page that cannot be had or read leaves them without
+// it and never stops the forecast.
+QStringList TNWxService::WordedForecast() {
     QStringList lines;
     QPointer<TNWxService> self(this);
-    if (DownloadLines(GetTextForecastURL(), QStringLiteral("NWSFcText.htm"), lines) && self)
-        words = TForecastStrings(&lines, GetCountyCode()).GetResults();
+    try {
+        if (!DownloadLines(GetTextForecastURL(), QStringLiteral("NWSFcText.htm"), lines) || !self)
+            return {};
+    } catch (const std::exception& error) {
+        qCWarning(lcNws) << "the worded forecast was not read:" << error.what();
+        return {};
+    }
+    return TForecastStrings(&lines, GetCountyCode()).GetResults();
+}
+
+void TNWxService::LoadForecastDocument(const NwsDwml& dwml) {
+    QPointer<TNWxService> self(this);
+    const QStringList words = WordedForecast();
     if (!self)
         return;
 

@@ -115,7 +115,7 @@ QString TNWxService::GetVisibility() {
 QString TNWxService::GetFeelsLike() {
     if (!FCurrent)
         return QStringLiteral("0");
-    return QString::number((GetTemperature() + GetApparentTemp()) / 2);
+    return QString::number((qint64(GetTemperature()) + GetApparentTemp()) / 2);
 }
 
 QString TNWxService::GetWindText() {

@@ -77,7 +77,8 @@ public:
     // Advisories.
     QString GetAlertURL();
 
-    // Sun and moon.
+    // Sun and moon. LoadSunMoon throws EServiceError when the page has a time it cannot read (the texts read
+    // before it are kept); RefreshSunMoon, run by RefreshCurrent, notes that and goes on.
     void RefreshSunMoon();
     void LoadSunMoon(QStringList& Lines);
 
@@ -93,6 +94,7 @@ public:
 
 private:
     void RefreshCurrentDocument();
+    QStringList WordedForecast();
     void LoadForecastDocument(const NwsDwml& dwml);
     void SearchIndex(const QString& CityName, const QString& StateCode, const QString& Location);
     void SearchNcdc(const QString& CityName, const QString& CountyCode, const QString& StateCode,

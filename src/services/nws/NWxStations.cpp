@@ -4,7 +4,9 @@
 
 #include "data/Endpoints.h"
 #include "platform/Clock.h"
+#include "platform/Logging.h"
 #include "platform/MessageSink.h"
+#include "services/core/Conversions.h"
 #include "services/core/FormEncode.h"
 #include "services/core/ServiceError.h"
 #include "services/core/TextFile.h"
@@ -13,13 +15,29 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <optional>
 
 namespace {
 
 const QString stationsFile = QStringLiteral("NWSStations.xml");
+const NwsStationIndex emptyIndex;
 
-bool Contains(const QString& element, const QString& key) {
-    return element.toUpper().contains(key.toUpper());
+} // namespace
+
+namespace {
+
+// The cached index, when it is one: read under the document cap, with its own root and at least one station.
+std::optional<NwsStationIndex> ReadCachedIndex(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > HttpLimits::Document)
+        return std::nullopt;
+    pugi::xml_document doc;
+    if (!ParseXmlText(DecodeXmlText(file.readAll()), doc))
+        return std::nullopt;
+    NwsStationIndex index = NwsStationIndex::Read(doc.document_element());
+    if (index.stations.empty())
+        return std::nullopt;
+    return index;
 }
 
 } // namespace
@@ -30,16 +48,28 @@ const NwsStationIndex& TNWxService::GetStationIndex() {
     const QString cached = GetDataPath() + GetCacheDir() + stationsFile;
     const QFileInfo info(cached);
     const QDate oldest = platform::Now().date().addDays(-3);
-    TXmlDocument doc = std::make_shared<pugi::xml_document>();
-    bool loaded = false;
-    if (info.exists() && info.lastModified().date() >= oldest) {
-        QFile file(cached);
-        loaded = file.open(QIODevice::ReadOnly) && ParseXmlText(DecodeXmlText(file.readAll()), *doc);
+    std::optional<NwsStationIndex> index;
+    if (info.exists() && info.lastModified().date() >= oldest)
+        index = ReadCachedIndex(cached);
+    if (!index) {
+        // A cached file that is no index (a server's fault, another document) is fetched again, and a
+        // fetched one that is no index is not kept for the next three days.
+        QPointer<TNWxService> self(this);
+        TXmlDocument doc;
+        const bool fetched = FetchDocument(GetHttpBase() + GetXmlPath() + GetSeekPath(), stationsFile, doc);
+        if (!self)
+            return emptyIndex;
+        if (fetched) {
+            NwsStationIndex read = NwsStationIndex::Read(doc->document_element());
+            if (!read.stations.empty())
+                index = std::move(read);
+        }
+        if (!index) {
+            qCWarning(lcNws) << "the station index holds no stations; it is not kept";
+            QFile::remove(cached);
+        }
     }
-    // A cached index that no longer reads is fetched again rather than leaving search without stations.
-    if (!loaded)
-        loaded = FetchDocument(GetHttpBase() + GetXmlPath() + GetSeekPath(), stationsFile, doc);
-    FStationIndex = loaded ? NwsStationIndex::Read(doc->document_element()) : NwsStationIndex();
+    FStationIndex = index ? std::move(*index) : NwsStationIndex();
     return *FStationIndex;
 }
 
@@ -64,14 +94,20 @@ void TNWxService::Search(const QString& CityName, const QString& CountyCode, con
         ReportServiceError(QString::fromUtf8(error.what()));
         return;
     }
-    platform::ShowMessage(
-        {QString::number(SearchNames().size()) +
-             QStringLiteral(" Station(s) found, matching all or some of the information provided."),
-         QString(), GetTitle(), QString(), QStringLiteral("btnHidden"), 64});
+    QString found = QString::number(SearchNames().size()) +
+                    QStringLiteral(" Station(s) found, matching all or some of the information provided.");
+    if (SearchResultsCapped())
+        found += QStringLiteral("\nMore stations match; only the first %1 are listed. Add details to narrow "
+                                "the search.")
+                     .arg(MaxSearchResults);
+    platform::ShowMessage({found, QString(), GetTitle(), QString(), QStringLiteral("btnHidden"), 64});
 }
 
 void TNWxService::SearchIndex(const QString& CityName, const QString& StateCode, const QString& Location) {
+    QPointer<TNWxService> self(this);
     const NwsStationIndex& index = GetStationIndex();
+    if (!self)
+        return;
     const struct {
         const QString& key;
         QString NwsStation::*element;
@@ -80,8 +116,9 @@ void TNWxService::SearchIndex(const QString& CityName, const QString& StateCode,
     for (const auto& pass : passes) {
         if (pass.key.isEmpty())
             continue;
+        const QString key = pass.key.toUpper();
         for (const NwsStation& station : index.stations) {
-            if (Contains(station.*pass.element, pass.key))
+            if ((station.*pass.element).toUpper().contains(key))
                 AddSearchResult(station.name + QStringLiteral(", ") + station.state, station.id);
         }
     }
@@ -162,8 +199,8 @@ void TNWxService::GetLocationInfo(const QString& ID, TWxLocationRec& Rec) {
                 Rec.StateCode = s.state;
                 Rec.Place = page.Place;
                 if (!page.Latitude.isEmpty()) {
-                    Rec.Latitude = page.Latitude;
-                    Rec.Longitude = page.Longitude;
+                    Rec.Latitude = DegreesMinutesToDecimal(page.Latitude);
+                    Rec.Longitude = DegreesMinutesToDecimal(page.Longitude);
                 } else if (!s.latitude.isEmpty()) {
                     Rec.Latitude = s.latitude;
                     Rec.Longitude = s.longitude;
@@ -177,8 +214,8 @@ void TNWxService::GetLocationInfo(const QString& ID, TWxLocationRec& Rec) {
             Rec.Location = page.CallSign;
             Rec.CountyCode = page.County;
             Rec.Place = page.Place;
-            Rec.Latitude = page.Latitude;
-            Rec.Longitude = page.Longitude;
+            Rec.Latitude = DegreesMinutesToDecimal(page.Latitude);
+            Rec.Longitude = DegreesMinutesToDecimal(page.Longitude);
         }
     } catch (const std::exception& error) {
         ReportServiceError(QString::fromUtf8(error.what()));

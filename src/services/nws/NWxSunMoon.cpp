@@ -4,6 +4,8 @@
 
 #include "data/Endpoints.h"
 #include "platform/Clock.h"
+#include "platform/Logging.h"
+#include "services/core/Conversions.h"
 #include "services/core/ServiceError.h"
 #include "services/nws/NwsSunMoonPage.h"
 
@@ -13,14 +15,6 @@
 #include <QTimeZone>
 
 namespace {
-
-// Degrees and the two digits after the point ("-104.87" gives "-104" and "87").
-QPair<QString, QString> DegreesAndMinutes(const QString& coordinate) {
-    const int point = coordinate.indexOf('.');
-    if (point < 0)
-        return {coordinate, QString()};
-    return {coordinate.left(point), coordinate.mid(point + 1, 2)};
-}
 
 // Hours west of Greenwich of the standard time zone, daylight saving not applied.
 int StandardZone() {
@@ -35,14 +29,21 @@ void TNWxService::RefreshSunMoon() {
     const QTime now = platform::Now().time();
     if (!SunriseText.isEmpty() && now.msecsSinceStartOfDay() >= 0.05 * 86400000.0)
         return;
+    // The sun and moon page only adds three texts: when it cannot be read, they keep what they had and the
+    // current conditions show all the same.
     QStringList lines;
-    LoadSunMoon(lines);
+    try {
+        LoadSunMoon(lines);
+    } catch (const std::exception& error) {
+        qCWarning(lcNws) << "the sun and moon page was not read:" << error.what();
+    }
 }
 
 void TNWxService::LoadSunMoon(QStringList& Lines) {
     const QDate today = platform::Now().date();
-    const auto [lonDeg, lonMin] = DegreesAndMinutes(GetLongitude());
-    const auto [latDeg, latMin] = DegreesAndMinutes(GetLatitude());
+    // The form asks for degrees and minutes; the configuration holds decimal degrees.
+    const auto [lonDeg, lonMin] = DecimalToDegreesMinutes(NormalizeCoordinate(GetLongitude()));
+    const auto [latDeg, latMin] = DecimalToDegreesMinutes(NormalizeCoordinate(GetLatitude()));
     const QString form =
         QStringLiteral("FFX=2&ID=Nimbrel&xxy=%1&xxm=%2&xxd=%3&xx0=1&xx1=%4&xx2=%5&yy0=1&yy1=%6"
                        "&yy2=%7&zz1=%8&zz0=-1")

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/nws/NwsCurrentObservation.h"
 
+#include "services/core/Conversions.h"
 #include "services/core/XmlText.h"
 
 #include <cmath>
-#include <limits>
 
 int NwsCurrentObservation::ReadInteger(const QString& text) {
     const QString t = text.trimmed();
@@ -15,7 +15,7 @@ int NwsCurrentObservation::ReadInteger(const QString& text) {
     if (!ok || !std::isfinite(value))
         return 0;
     const double rounded = std::nearbyint(value);
-    if (rounded > std::numeric_limits<int>::max() || rounded < std::numeric_limits<int>::min())
+    if (std::abs(rounded) > MaxReading)
         return 0;
     return int(rounded);
 }

@@ -31,7 +31,8 @@ struct NwsCurrentObservation {
     // Empty when the root is not a current observation.
     static std::optional<NwsCurrentObservation> Read(pugi::xml_node root);
 
-    // Numeric elements: empty or "NA" reads 0, a number is rounded half to even, anything else reads 0.
+    // Numeric elements: empty or "NA" reads 0, a number is rounded half to even, anything else (a number
+    // beyond MaxReading included) reads 0.
     static int ReadInteger(const QString& text);
     // Speed elements: empty or "NA" reads "0", anything else is kept as written.
     static QString ReadSpeed(const QString& text);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/nws/NwsSunMoonPage.h"
 
+#include "services/core/ServiceError.h"
+
 #include <QLocale>
 
 namespace {
@@ -24,7 +26,8 @@ bool ReadTime(const QString& line, QString& text, QString* error) {
     if (c < 2 || !ReadTwoDigits(line.mid(c - 2, 2), hours) || !ReadTwoDigits(line.mid(c + 1, 2), minutes) ||
         hours > 23 || minutes > 59) {
         if (error)
-            *error = QStringLiteral("The sun and moon page has no readable time in: ") + line.trimmed();
+            *error =
+                QStringLiteral("The sun and moon page has no readable time in: ") + QuoteDocumentText(line);
         return false;
     }
     text = NwsSunMoonPage::TimeText(QTime(hours, minutes));

@@ -6,6 +6,7 @@
 #include "fakewx/FakeWx.h"
 #include "services/nws/NWSRxImages.h"
 #include "support/TempProfile.h"
+#include "support/TestPaths.h"
 #include "support/TestPictures.h"
 
 #include <QFileInfo>

@@ -110,6 +110,9 @@ TEST_F(NwsForecast, CelsiusUsesTheProgramsFactor) {
     };
     for (const Case c : {Case{72, 22}, Case{32, 0}, Case{-40, -40}, Case{41, 5}, Case{212, 100}})
         EXPECT_EQ(service->ConvertTemperature(c.f), c.c) << c.f;
+    // Any int converts without overflowing.
+    EXPECT_EQ(service->ConvertTemperature(INT_MIN), -1193045296);
+    EXPECT_EQ(service->ConvertTemperature(INT_MAX), 1193045260);
     service->SetScale(0);
     EXPECT_EQ(service->ConvertTemperature(72), 72);
 }
@@ -122,6 +125,36 @@ TEST_F(NwsForecast, WithoutTheWordedPageItemsHaveNoDetail) {
     ASSERT_EQ(Count(), 7);
     EXPECT_TRUE(Item(0)->Detail.isEmpty());
     EXPECT_EQ(failures.size(), 1); // the page's 404
+}
+
+TEST_F(NwsForecast, AWordedPageThatCannotBeReadNeverStopsTheForecast) {
+    const struct {
+        const char* name;
+        QString route;
+        const char* failure; // empty: none expected
+    } cases[] = {
+        {"an empty answer", "empty", ""},
+        {"a page above the page cap", QString("oversize=%1").arg(HttpLimits::Page + 1), "larger than 4 MiB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        failures.clear();
+        forecastLoaded = 0;
+        ServeForecast("forecast-24hourly.xml");
+        Route("NwsForecast GET /MapClick.php " + c.route);
+        ini.WriteString("Wx", "Periods", "24");
+        service->RefreshForecast();
+        EXPECT_EQ(forecastLoaded, 1);
+        ASSERT_EQ(Count(), 7);
+        EXPECT_TRUE(Item(0)->Detail.isEmpty());
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+        if (QString(c.failure).isEmpty()) {
+            EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
+        } else {
+            ASSERT_EQ(failures.size(), 1);
+            EXPECT_TRUE(failures[0].contains(c.failure)) << failures[0].toStdString();
+        }
+    }
 }
 
 TEST_F(NwsForecast, ASoapFaultIsShownAndTheLastForecastStays) {
@@ -165,6 +198,11 @@ TEST_F(NwsForecast, DocumentsThatCannotBeReadEndTheRefreshWithAMessage) {
              full.arg("<icon-link>c/d.png</icon-link>").replace("<value>31</value>", "<value>hot</value>") +
              "</parameters></data></dwml>",
          "not a number: \"hot\""},
+        {layout +
+             full.arg("<icon-link>c/d.png</icon-link>")
+                 .replace("<value>31</value>", "<value>-2147483648</value>") +
+             "</parameters></data></dwml>",
+         "out of range: \"-2147483648\""},
     };
     for (const Case& c : cases) {
         messages.clear();

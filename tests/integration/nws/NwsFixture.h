@@ -9,6 +9,7 @@
 #include "platform/MessageSink.h"
 #include "services/nws/NWxService.h"
 #include "support/TempProfile.h"
+#include "support/TestPaths.h"
 #include "support/TestSeams.h"
 
 #include <QPointer>

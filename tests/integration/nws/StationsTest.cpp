@@ -48,6 +48,58 @@ TEST_F(NwsStations, TheIndexIsReusedForThreeDaysThenFetchedAgain) {
     EXPECT_TRUE(QFileInfo::exists(IndexFile()));
 }
 
+TEST_F(NwsStations, ACachedFileThatIsNoIndexIsFetchedAgainAndNotKept) {
+    QByteArray padded = "<wx_station_index><!-- " + QByteArray(17 << 20, ' ') +
+                        " --><station><station_id>KZZZ</station_id><state>MA</state>"
+                        "<station_name>Cached Field</station_name></station></wx_station_index>";
+    const struct {
+        const char* name;
+        QByteArray cached;
+    } cases[] = {
+        {"a SOAP fault", "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"urn:x\"><SOAP-ENV:Body><SOAP-ENV:Fault>"
+                         "<faultcode>SOAP-ENV:Server</faultcode></SOAP-ENV:Fault></SOAP-ENV:Body>"
+                         "</SOAP-ENV:Envelope>"},
+        {"another document", "<current_observation><location>Boston</location></current_observation>"},
+        {"an index without stations", "<wx_station_index></wx_station_index>"},
+        {"an index above the document cap", padded},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.ClearRequests();
+        TempProfile::WriteFile(IndexFile(), c.cached);
+        service->Search("", "", "", "", "KBOS");
+        EXPECT_EQ(IndexDownloads(), 1);
+        EXPECT_TRUE(Names().contains("Boston, Logan International Airport, MA"))
+            << Names().join('|').toStdString();
+        EXPECT_FALSE(Names().contains("Cached Field, MA"));
+    }
+    padded.clear();
+
+    // A server that answers with something else: nothing is kept for the next three days.
+    Route("NwsWeb GET /data/current_obs/index.xml body=%3Cwx_station_index/%3E");
+    QFile::remove(IndexFile());
+    service->Search("", "", "", "", "KBOS");
+    EXPECT_FALSE(QFileInfo::exists(IndexFile()));
+}
+
+TEST_F(NwsStations, AHugeMatchListsTheFirstThousandAndSaysSo) {
+    QByteArray index = "<wx_station_index>";
+    for (int i = 0; i < 1500; ++i)
+        index += "<station><station_id>K" + QByteArray::number(1000 + i) +
+                 "</station_id><state>MA</state>"
+                 "<station_name>Field " +
+                 QByteArray::number(i) + "</station_name></station>";
+    TempProfile::WriteFile(IndexFile(), index + "</wx_station_index>");
+    Route("NcdcSearch GET /cgi-win/wwcgi.dll status=404");
+    service->Search("", "", "MA", "", "");
+    EXPECT_EQ(Names().size(), 1000);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0],
+              "The US National Weather Service: 1000 Station(s) found, matching all or some of the "
+              "information provided.\nMore stations match; only the first 1000 are listed. Add "
+              "details to narrow the search.");
+}
+
 TEST_F(NwsStations, AStateAloneListsEveryStationOfThatState) {
     service->Search("", "", "RI", "", "");
     ASSERT_FALSE(Names().isEmpty());
@@ -106,8 +158,9 @@ TEST_F(NwsStations, ResolvingAStationCombinesItsPageWithTheIndex) {
         TWxLocationRec expected;
     };
     const Case cases[] = {
+        // The page's 42 degrees 22 minutes north is 42.3667 degrees.
         {"20002400",
-         {"BOSTON LOGAN INTERNATIONAL AIRPORT, MA, US", "KBOS", "42.22'N", "71.01'W",
+         {"BOSTON LOGAN INTERNATIONAL AIRPORT, MA, US", "KBOS", "42.3667", "-71.0167",
           "BOSTON LOGAN INTERNATIONAL AIRPORT", "SUFFOLK", "MA"}},
         // A three-letter call sign from the page finds the four-letter station.
         {"BED",

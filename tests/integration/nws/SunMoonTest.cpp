@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "NwsFixture.h"
 
+#include "services/core/ServiceError.h"
 #include "services/nws/NwsSunMoonPage.h"
 
 #include <QTimeZone>
@@ -14,6 +15,7 @@ protected:
 
 } // namespace
 
+// The observatory asks for degrees and minutes: -104.87 degrees is 104 degrees 52 minutes west.
 TEST_F(NwsSunMoon, TheFormCarriesDateCoordinatesAndZone) {
     platform::SetNow(QDateTime(QDate(2026, 3, 7), QTime(10, 0)));
     ini.WriteString("Service0", "Latitude", "39.75N");
@@ -23,7 +25,7 @@ TEST_F(NwsSunMoon, TheFormCarriesDateCoordinatesAndZone) {
     ASSERT_EQ(Posts(), 1);
     const int zone = -QTimeZone::systemTimeZone().standardTimeOffset(platform::Now()) / 60 / 60;
     EXPECT_EQ(fake.Requests("Usno").value(0).body,
-              QStringLiteral("FFX=2&ID=Nimbrel&xxy=2026&xxm=3&xxd=7&xx0=1&xx1=-104&xx2=87&yy0=1&yy1=39&yy2=75"
+              QStringLiteral("FFX=2&ID=Nimbrel&xxy=2026&xxm=3&xxd=7&xx0=1&xx1=-104&xx2=52&yy0=1&yy1=39&yy2=45"
                              "&zz1=%1&zz0=-1")
                   .arg(zone)
                   .toUtf8());
@@ -50,12 +52,20 @@ TEST_F(NwsSunMoon, FetchedOnceAndAgainOnlyJustAfterMidnight) {
     EXPECT_EQ(currentLoaded, 5);
 }
 
-TEST_F(NwsSunMoon, AnUnreadablePageStopsTheCurrentRefreshWithAMessage) {
-    Route("Usno POST /cgi-bin/aa_pap.pl body=Sunrise%20at%20dawn:%20soon");
-    service->RefreshCurrent();
-    EXPECT_EQ(currentLoaded, 0);
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains("no readable time")) << messages[0].toStdString();
+TEST_F(NwsSunMoon, AnUnreadablePageNeverStopsTheCurrentConditions) {
+    // The page is optional: its texts stay as they were and the observation shows, without a message.
+    Route("Usno POST /cgi-bin/aa_pap.pl body=Sunrise%20at%20dawn:%20soon%0ASunset%2016:12");
+    for (int refresh = 1; refresh <= 2; ++refresh) {
+        service->RefreshCurrent();
+        EXPECT_EQ(currentLoaded, refresh);
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_EQ(service->GetSunrise(), "0:00 am");
+    EXPECT_EQ(Posts(), 2); // still unknown, so asked again at the next refresh
+
+    // The program's other road to it, nimbrel-cli's sunmoon, still hears why.
+    QStringList lines;
+    EXPECT_THROW(service->LoadSunMoon(lines), EServiceError);
 }
 
 TEST_F(NwsSunMoon, AFailedPostKeepsTheTexts) {

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ServiceFixture.h"
+#include "platform/MessageSink.h"
 #include "services/core/TextFile.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -228,4 +231,111 @@ TEST_F(Download, CredentialsAreNotSentOnToAnotherServer) {
     EXPECT_TRUE(client.Get(Url("/away"), sink).Succeeded());
     EXPECT_FALSE(fake.Requests("Feed").first().Header("Authorization").isEmpty());
     EXPECT_TRUE(fake.Requests("Other").first().Header("Authorization").isEmpty());
+}
+
+TEST_F(Download, AReplyThatFinishesWhileAHandlerRunsItsOwnLoopSucceeds) {
+    // A tray menu, a message dialog or setup opened from inside the wait keeps it there past the time-out.
+    SetHttpTimeout(200);
+    fake.Serve("Feed", "/doc.xml", QByteArray(5000, 'x'));
+    const auto nestedLoop = [] {
+        QEventLoop nested;
+        QTimer::singleShot(700, &nested, &QEventLoop::quit);
+        nested.exec();
+    };
+    const struct {
+        const char* name;
+        bool fromProgress; // else from a timer that fires while the request waits
+    } cases[] = {{"a handler of the progress events", true}, {"a timer", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        failures.clear();
+        bool ran = false;
+        service->OnWorkBegin = [&](QObject*, TWorkMode, qint64) {
+            if (c.fromProgress && !ran) {
+                ran = true;
+                nestedLoop();
+            }
+        };
+        if (!c.fromProgress)
+            QTimer::singleShot(0, [&] {
+                ran = true;
+                nestedLoop();
+            });
+        EXPECT_TRUE(Fetch("/doc.xml"));
+        EXPECT_TRUE(ran);
+        EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
+        EXPECT_EQ(TempProfile::ReadFile(Cache() + "Doc.xml").size(), 5000);
+    }
+    SetHttpTimeout(9000);
+}
+
+TEST_F(Download, AServerThatDripsItsAnswerIsCutOffAtTheTransferLimit) {
+    SetHttpTimeout(2000);
+    const int before = SetHttpTransferLimit(500);
+    // A byte every 50 ms never lets the connection fall silent, but 200 bytes take ten seconds.
+    fake.AddRoute("Feed GET /drip.xml drip=50 body=" + QString(200, 'x'));
+    EXPECT_FALSE(Fetch("/drip.xml"));
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0].endsWith(" : The answer took longer than 500 ms; the download was stopped."))
+        << failures[0].toStdString();
+    EXPECT_FALSE(FileLeft());
+
+    // The limit counts the whole request: redirects do not restart it.
+    failures.clear();
+    fake.AddRoute("Feed GET /hop redirect=1 to=/drip.xml");
+    EXPECT_FALSE(Fetch("/hop"));
+    EXPECT_EQ(failures.size(), 1);
+
+    // A steady answer within the limit is fine, and the next request works as ever.
+    fake.AddRoute("Feed GET /short.xml drip=5 body=abcdef");
+    EXPECT_TRUE(Fetch("/short.xml"));
+    SetHttpTransferLimit(before);
+    SetHttpTimeout(9000);
+}
+
+TEST_F(Download, TwoDifferentAnnouncedLengthsAreRefused) {
+    const struct {
+        const char* name;
+        const char* header;
+        bool accepted;
+    } cases[] = {
+        {"a shorter second length", "header=Content-Length:10", false},
+        {"the same length twice", "header=Content-Length:20", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        failures.clear();
+        // fakewx adds its own Content-Length (20) after the route's header.
+        fake.AddRoute(QString("Feed GET /twice.xml body=0123456789abcdefghij ") + c.header);
+        EXPECT_EQ(Fetch("/twice.xml"), c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(TempProfile::ReadFile(Cache() + "Doc.xml"), "0123456789abcdefghij");
+            continue;
+        }
+        ASSERT_EQ(failures.size(), 1);
+        EXPECT_TRUE(failures[0].endsWith(
+            " : The server announced two different lengths (10 and 20); the answer was not used."))
+            << failures[0].toStdString();
+        EXPECT_FALSE(FileLeft());
+    }
+}
+
+TEST_F(Download, AFileThatCannotBeWrittenHereIsNoConnectionFailure) {
+    QStringList messages;
+    const platform::MessageHandler previous =
+        platform::SetMessageHandler([&](const platform::MessageRequest& request) {
+            messages.append(request.caption + " | " + request.message);
+            return 1;
+        });
+    fake.Serve("Feed", "/doc.xml", "<doc/>");
+    QDir().mkpath(Cache() + "Doc.xml"); // a folder where the file should go
+
+    EXPECT_FALSE(Fetch("/doc.xml"));
+    EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(
+        messages[0].startsWith("Nimbrel | The download of " + Url("/doc.xml") + " could not be saved."))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("Cannot create file")) << messages[0].toStdString();
+    platform::SetMessageHandler(previous);
 }

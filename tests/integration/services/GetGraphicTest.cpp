@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -120,4 +121,40 @@ TEST_F(GetGraphic, APictureTooLargeToShowIsRefused) {
     EXPECT_FALSE(service->GetGraphic(Icons(), "wide.png", picture));
     EXPECT_EQ(messages, QStringList({kBadPicture}));
     EXPECT_FALSE(QFileInfo::exists(Downloaded() + "wide.png"));
+}
+
+TEST_F(GetGraphic, AnIconWithANameTooLongForTheFileSystemStillLoads) {
+    const QString name = QString(300, 'n') + ".png";
+    fake.Serve("Feed", "/icons/" + name, Png(Qt::magenta, 14));
+    EXPECT_TRUE(service->GetGraphic(Icons(), name, picture));
+    EXPECT_EQ(picture.width(), 14);
+    EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
+    ASSERT_EQ(fake.Requests().size(), 1);
+    EXPECT_EQ(fake.Requests().first().path, "/icons/" + name);
+    // Kept under its shortened name: the next time it comes from the data folder.
+    EXPECT_TRUE(service->GetGraphic(Icons(), name, picture));
+    EXPECT_EQ(fake.Requests().size(), 1);
+}
+
+TEST_F(GetGraphic, DownloadedIconsUnusedForMonthsAreRemovedWhenANewOneArrives) {
+    // A server that renames its icons must not grow the profile for good.
+    const auto age = [](const QString& path, int days) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(QDateTime::currentDateTime().addDays(-days), QFileDevice::FileModificationTime);
+    };
+    TempProfile::WriteFile(Downloaded() + "renamed-1.png", Png(Qt::red));
+    TempProfile::WriteFile(Downloaded() + "large/renamed-2.png", Png(Qt::red));
+    TempProfile::WriteFile(Downloaded() + "skc.png", Png(Qt::blue));
+    age(Downloaded() + "renamed-1.png", 200);
+    age(Downloaded() + "large/renamed-2.png", 200);
+    age(Downloaded() + "skc.png", 200);
+    EXPECT_TRUE(service->GetGraphic(Icons(), "skc.png", picture)); // still in use
+
+    fake.Serve("Feed", "/icons/renamed-3.png", Png(Qt::green));
+    EXPECT_TRUE(service->GetGraphic(Icons(), "renamed-3.png", picture));
+    EXPECT_FALSE(QFileInfo::exists(Downloaded() + "renamed-1.png"));
+    EXPECT_FALSE(QFileInfo::exists(Downloaded() + "large/renamed-2.png"));
+    EXPECT_TRUE(QFileInfo::exists(Downloaded() + "skc.png"));
+    EXPECT_TRUE(QFileInfo::exists(Downloaded() + "renamed-3.png"));
 }

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ServiceFixture.h"
 
+#include "services/core/HostProbe.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace {
 
@@ -26,6 +30,26 @@ TEST_F(PostAndProbe, PostFormSendsAnEncodedFormAndReturnsTheAnswersLines) {
     EXPECT_EQ(request.Header("Content-Type"), "application/x-www-form-urlencoded");
     EXPECT_EQ(request.Header("User-Agent"), "Mozilla/4.0 (compatible, Nimbrel:1.0)");
     EXPECT_EQ(successes, QStringList({"Connect Success! | " + Url("/search") + " : HTTP/1.1 200 OK"}));
+}
+
+TEST_F(PostAndProbe, TheAnswersDeclaredCharsetIsHonouredWhereverItStands) {
+    ASSERT_TRUE(Connect());
+    const struct {
+        const char* type;
+        const char* expected;
+    } cases[] = {
+        {"text/html;%20charset=ISO-8859-1", "caf\xC3\x83\xC2\xA9"}, // the last parameter
+        {"text/html;%20charset=\"iso-8859-1\";%20format=flowed", "caf\xC3\x83\xC2\xA9"},
+        {"text/html;%20charset=utf-8", "caf\xC3\xA9"},
+        {"text/html", "caf\xC3\xA9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        fake.AddRoute(QString("Feed POST /sun body=caf%C3%A9 type=") + c.type);
+        QStringList lines{"a=b"};
+        EXPECT_TRUE(service->PostForm(Url("/sun"), lines));
+        EXPECT_EQ(lines, QStringList({QString::fromUtf8(c.expected)}));
+    }
 }
 
 TEST_F(PostAndProbe, PostFormFailuresKeepTheFormAndReportTheStatusLine) {
@@ -104,4 +128,26 @@ TEST_F(PostAndProbe, CheckConnectionProbesTheServiceBase) {
     EXPECT_TRUE(service->CheckConnection());
     ini.WriteString("Service0", "httpBase", QString("http://127.0.0.1:%1").arg(ClosedPort()));
     EXPECT_FALSE(service->CheckConnection());
+}
+
+TEST_F(PostAndProbe, AConnectionMadeWhileAHandlerRunsItsOwnLoopCounts) {
+    // A server that accepts and closes again at once: by the time a nested loop returns, the probe's socket
+    // is closed, but it did connect.
+    QTcpServer listener;
+    ASSERT_TRUE(listener.listen(QHostAddress::LocalHost, 0));
+    QObject::connect(&listener, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* socket = listener.nextPendingConnection()) {
+            socket->close();
+            socket->deleteLater();
+        }
+    });
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        ran = true;
+        QEventLoop nested;
+        QTimer::singleShot(700, &nested, &QEventLoop::quit);
+        nested.exec();
+    });
+    EXPECT_TRUE(ProbeHost(ProbeTargetOf(QString("127.0.0.1:%1").arg(listener.serverPort())), 200));
+    EXPECT_TRUE(ran);
 }

@@ -2,6 +2,7 @@
 #include "app/Startup.h"
 #include "platform/WindowRegistry.h"
 #include "support/TempProfile.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -2,6 +2,7 @@
 #include "data/IniFile.h"
 #include "services/core/HttpClient.h"
 #include "support/TempProfile.h"
+#include "support/TestPaths.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>

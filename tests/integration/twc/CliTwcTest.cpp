@@ -3,6 +3,7 @@
 
 #include "nimbrel-cli/RunCli.h"
 #include "services/core/XsdDateTime.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QFile>

@@ -81,9 +81,11 @@ TEST_F(TwcSearch, AnAnswerOfThousandsOfPlaces) {
                     .toUtf8();
     fake.Serve("TwcFeed", "/search/search?where=Springfield", many + "</search>", "text/xml");
     service->Search("Springfield", "", "", "", "");
-    ASSERT_EQ(service->SearchNames().size(), 5000);
+    // A search keeps its first results up to the cap and says that more matched.
+    ASSERT_EQ(service->SearchNames().size(), TCustomWxService::MaxSearchResults);
+    EXPECT_TRUE(service->SearchResultsCapped());
     EXPECT_EQ(service->SearchNames().first(), "Springfield 0000");
-    EXPECT_EQ(service->SearchIDs().last(), "USXX4999");
+    EXPECT_EQ(service->SearchIDs().last(), "USXX0999");
 }
 
 TEST_F(TwcSearch, ALocationCodeResolvesToItsPlace) {

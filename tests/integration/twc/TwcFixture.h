@@ -9,6 +9,8 @@
 #include "platform/MessageSink.h"
 #include "services/twc/TWCService.h"
 #include "support/TempProfile.h"
+#include "support/TestPaths.h"
+#include "support/TestSeams.h"
 
 #include <QLocale>
 #include <QPointer>
@@ -29,12 +31,12 @@ protected:
         ini.WriteString("Wx", "NumDays", "10");
         ini.WriteString("Wx", "Periods", "12");
         fake.PointAt(ini);
-        platform::SetNow(QDateTime(QDate(2026, 12, 12), QTime(10, 0)));
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        previousHandler = platform::SetMessageHandler([this](const platform::MessageRequest& r) {
+        seams.Set(platform::SetNow, QDateTime(QDate(2026, 12, 12), QTime(10, 0)));
+        seams.Set(platform::SetMessageHandler, [this](const platform::MessageRequest& r) {
             messages << r.caption + ": " + r.message;
             return 1;
         });
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         service = TCustomWxService::CreateService<TTWCService>(&owner, 2, &ini);
         service->IconSet = 12;
         service->OnSetupRequest = [this](int page) { setupRequests << page; };
@@ -45,11 +47,7 @@ protected:
         service->CheckConnection();
     }
 
-    ~TwcFixture() override {
-        platform::SetMessageHandler(previousHandler);
-        platform::SetNow(QDateTime());
-        QLocale::setDefault(previousLocale);
-    }
+    ~TwcFixture() override { QLocale::setDefault(previousLocale); }
 
     void Route(const QString& line) { fake.AddRoute(line); }
     // Answers the exact request of `url` (as the service builds it) with `body`.
@@ -67,7 +65,7 @@ protected:
     IniFile ini;
     QObject owner;
     QPointer<TTWCService> service;
-    platform::MessageHandler previousHandler;
+    TestSeams seams;
     QStringList messages;
     QList<int> setupRequests;
     QStringList failures;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/TempProfile.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -8,6 +8,7 @@
 #include "controls/StripedList.h"
 #include "fakewx/FakeWx.h"
 #include "platform/MessageSink.h"
+#include "support/TestPaths.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

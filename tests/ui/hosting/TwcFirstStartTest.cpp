@@ -8,6 +8,7 @@
 #include "fakewx/FakeWx.h"
 #include "platform/MessageSink.h"
 #include "setup/SpinField.h"
+#include "support/TestPaths.h"
 
 #include <QLineEdit>
 
@@ -21,18 +22,16 @@ protected:
         IniFile ini(IniPath());
         fake.PointAt(ini);
         ini.UpdateFile();
-        previousMessages = platform::SetMessageHandler([this](const platform::MessageRequest& r) {
+        seams.Set(platform::SetMessageHandler, [this](const platform::MessageRequest& r) {
             messages << r.message;
             return 1;
         });
         platform::SetNow(QDateTime(QDate(2026, 12, 12), QTime(10, 20)));
         pick = 2;
     }
-    ~TwcFirstStartTest() override { platform::SetMessageHandler(previousMessages); }
 
     FakeWx fake;
     QStringList messages;
-    platform::MessageHandler previousMessages;
 };
 
 } // namespace

@@ -194,6 +194,17 @@ TEST_F(DialogProbe, DetailTextIsShownUnderTheMessage) {
     EXPECT_EQ(seen.button2, "Details");
 }
 
+TEST_F(DialogProbe, AHugeTextIsCutBeforeItIsLaidOut) {
+    const QString huge = QString(4 << 20, 'x');
+    const QString words = QString("sunrise ").repeated(500000);
+    ShowMsgDetail(nullptr, huge, words, "Nimbrel", "", "btnHidden", 16);
+    EXPECT_LE(seen.message.size(), 2200);
+    EXPECT_LE(seen.detail.size(), 2200);
+    EXPECT_TRUE(seen.message.simplified().remove(' ').startsWith(QString(1000, 'x')));
+    EXPECT_TRUE(seen.message.contains(QChar(0x2026)));
+    EXPECT_TRUE(seen.detail.startsWith("sunrise sunrise"));
+}
+
 TEST_F(DialogProbe, MessagesFromBelowTheWindowsReachTheDialog) {
     InstallMessageDialogSink();
     const int result = platform::ShowMessage({"Nothing found.", "", "Search", "", "btnHidden", 64});

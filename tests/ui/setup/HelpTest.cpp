@@ -4,6 +4,7 @@
 #include "setup/Help.h"
 #include "platform/Paths.h"
 #include "platform/Shell.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QFile>

@@ -88,9 +88,9 @@ TEST_F(SetupTest, MissingHelpAndSoundsAreNamedWhereTheyAreNeeded) {
     QTemporaryDir empty;
     QStringList told;
     TestSeams local;
-    local.Set(platform::SetMessageHandler, [&](const platform::MessageRequest& request) {
+    // Notices go straight to the list, whatever message sink an earlier test left installed.
+    local.Set(platform::SetNoticeHandler, [&](const platform::MessageRequest& request) {
         told << request.message + " " + request.detail;
-        return 1;
     });
     platform::SetProgramPath(empty.path());
     Open(0, TWxSetupDlg::WeatherPage);

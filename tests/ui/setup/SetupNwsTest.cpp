@@ -6,6 +6,7 @@
 #include "fakewx/FakeWx.h"
 #include "platform/MessageSink.h"
 #include "services/nws/NWxService.h"
+#include "support/TestPaths.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,7 +23,10 @@ protected:
         nws = TCustomWxService::CreateService<TNWxService>(&owner, 0, &ini);
         nws->CheckConnection();
     }
-    ~SetupNwsTest() override { platform::SetMessageHandler(nullptr); }
+    ~SetupNwsTest() override {
+        platform::SetMessageHandler(nullptr);
+        platform::SetNoticeHandler(nullptr);
+    }
 
     QStringList NcdcQueries() const {
         QStringList queries;

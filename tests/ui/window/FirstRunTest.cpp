@@ -43,7 +43,9 @@ TEST_F(FirstRunTest, ANewConfigurationOffersThePickerAndKeepsThePick) {
     EXPECT_EQ(ini.ReadString("Service1", "Name", ""), "Acu");
     EXPECT_EQ(ini.ReadString("Wx", "AlSound", ""), "1");
     EXPECT_EQ(ini.ReadString("Wx", "NumDays", ""), "5");
-    EXPECT_EQ(form->Service(), nullptr); // AccuWeather is not available yet
+    ASSERT_TRUE(form->Service());
+    EXPECT_EQ(form->Service()->GetName(), "Acu");
+    EXPECT_EQ(form->Service()->GetMaxForecastDays(), 5);
 }
 
 TEST_F(FirstRunTest, ThePickerIsShownOnlyWhileNoServiceIsChosen) {

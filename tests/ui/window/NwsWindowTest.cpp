@@ -8,6 +8,7 @@
 #include "data/ServiceRegistration.h"
 #include "fakewx/FakeWx.h"
 #include "platform/MessageSink.h"
+#include "support/TestPaths.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -9,6 +9,7 @@
 #include "fakewx/FakeWx.h"
 #include "platform/MessageSink.h"
 #include "services/twc/TWCService.h"
+#include "support/TestPaths.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -30,13 +31,12 @@ protected:
         ini.WriteString("Wx", "Periods", "12");
         fake.PointAt(ini);
         ini.UpdateFile();
-        previousMessages = platform::SetMessageHandler([this](const platform::MessageRequest& r) {
+        seams.Set(platform::SetMessageHandler, [this](const platform::MessageRequest& r) {
             messages << r.message;
             return 1;
         });
         platform::SetNow(QDateTime(QDate(2026, 12, 12), QTime(10, 20)));
     }
-    ~TwcWindowTest() override { platform::SetMessageHandler(previousMessages); }
 
     void SetOption(const QString& section, const QString& key, bool value) {
         IniFile ini(IniPath());
@@ -62,7 +62,6 @@ protected:
 
     FakeWx fake;
     QStringList messages;
-    platform::MessageHandler previousMessages;
 };
 
 } // namespace
@@ -94,6 +93,10 @@ TEST_F(TwcWindowTest, StartShowsConditionsForecastAndAlerts) {
 
     ASSERT_EQ(form->clbAdvisories->count(), 2);
     EXPECT_EQ(form->clbAdvisories->item(0)->text(), "Severe Weather Alert");
+    // The alert's address is shown whole: its "&" marks no shortcut.
+    EXPECT_EQ(form->glAlertLink->Caption(),
+              "http://www.weather.com/weather/alerts?alertId=BOXWSWBOX202612120954001&par=xoap");
+    EXPECT_FALSE(form->glAlertLink->ShowAccelChar());
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     EXPECT_TRUE(IconRequests().isEmpty()); // the program's own pictures
 }

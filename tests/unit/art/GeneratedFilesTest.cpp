@@ -4,6 +4,7 @@
 #include "art/ConditionIcons.h"
 #include "art/ServiceBadges.h"
 #include "art/ServicesLibrary.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QFile>

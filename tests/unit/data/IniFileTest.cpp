@@ -139,9 +139,97 @@ TEST(IniFile, LineEndingsAndByteOrderMarkSurvive) {
 }
 
 TEST(IniFile, Windows1252TextIsReadAndWrittenAsUtf8) {
-    const IniFile ini = FromText("[Service0]\nCityName=Caf\xE9 \x80\n");
+    IniFile ini = FromText("[Service0]\nCityName=Caf\xE9 \x80\n");
     EXPECT_EQ(ini.ReadString("Service0", "CityName", ""), QString::fromUtf8("Café €"));
-    EXPECT_EQ(ini.Text(), QByteArray("[Service0]\nCityName=Caf\xC3\xA9 \xE2\x82\xAC\n"));
+    // Read as it was until a value is written; the written value is UTF-8.
+    EXPECT_EQ(ini.Text(), QByteArray("[Service0]\nCityName=Caf\xE9 \x80\n"));
+    ini.WriteString("Service0", "CityName", QString::fromUtf8("Café € 2"));
+    EXPECT_EQ(ini.Text(), QByteArray("[Service0]\nCityName=Caf\xC3\xA9 \xE2\x82\xAC 2\n"));
+}
+
+TEST(IniFile, EachLineIsDecodedOnItsOwn) {
+    // One line in Windows-1252 does not turn the UTF-8 lines around it into mojibake.
+    const IniFile ini = FromText("[Service0]\nCityName=Z\xC3\xBCrich\nCountyCode=Caf\xE9\n"
+                                 "[Services]\nService0=Ni\xC3\xB1o \xE2\x82\xAC\n");
+    EXPECT_EQ(ini.ReadString("Service0", "CityName", ""), QString::fromUtf8("Zürich"));
+    EXPECT_EQ(ini.ReadString("Service0", "CountyCode", ""), QString::fromUtf8("Café"));
+    EXPECT_EQ(ini.ReadString("Services", "Service0", ""), QString::fromUtf8("Niño €"));
+}
+
+TEST(IniFile, AFileSavedAsUtf16IsReadAndWrittenAsUtf8) {
+    const QString text = QString::fromUtf8("[Service0]\r\nCityName=Zürich\r\n");
+    QByteArray utf16("\xFF\xFE", 2);
+    for (const QChar c : text) {
+        utf16 += char(c.unicode() & 0xFF);
+        utf16 += char(c.unicode() >> 8);
+    }
+    IniFile ini = FromText(utf16);
+    EXPECT_EQ(ini.ReadString("Service0", "CityName", ""), QString::fromUtf8("Zürich"));
+    EXPECT_EQ(ini.Text(), text.toUtf8());
+}
+
+TEST(IniFile, LinesThatWereNotWrittenKeepTheirBytes) {
+    QByteArray garbage;
+    for (int i = 1; i < 256; ++i)
+        garbage += char(i == '\n' ? 0xFF : i);
+    const QByteArray text = "; caf\xE9 notes\r\n"
+                            "[Wx]\r\n"
+                            "NumDays=5\n" +
+                            garbage + "\r\n" +
+                            "City=Z\xC3\xBCrich\xFF\n"
+                            "[Options]\n"
+                            "Tray=1";
+    IniFile ini = FromText(text);
+    EXPECT_EQ(ini.Text(), text);
+
+    ini.WriteString("Wx", "NumDays", "7");
+    ini.WriteString("Options", "Notify", "0");
+    QByteArray expected = text;
+    expected.replace("NumDays=5\n", "NumDays=7\n");
+    expected += "\r\nNotify=0";
+    EXPECT_EQ(ini.Text(), expected);
+}
+
+TEST(IniFile, ASectionHeaderMayCarryAComment) {
+    struct Case {
+        const char* header;
+        bool isHeader;
+    };
+    const Case cases[] = {
+        {"[Wx] ; note", true},          {"[Wx]\t# note", true}, {"[Wx];", true},
+        {"[Wx] ; see [Options]", true}, {"[Wx] junk", false},   {"[Wx ; note", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        IniFile ini = FromText(QByteArray("[Service]\nDefault=Service0\n") + c.header + "\nNumDays=5\n");
+        EXPECT_EQ(ini.SectionExists("Wx"), c.isHeader);
+        EXPECT_EQ(ini.ReadInteger("Wx", "NumDays", 0), c.isHeader ? 5 : 0);
+        EXPECT_EQ(ini.ValueExists("Service", "NumDays"), !c.isHeader);
+        if (!c.isHeader)
+            continue;
+        // The next write changes that section; no second [Wx] appears.
+        ini.WriteString("Wx", "NumDays", "7");
+        ini.WriteString("Wx", "Periods", "12");
+        EXPECT_EQ(ini.Text(),
+                  QByteArray("[Service]\nDefault=Service0\n") + c.header + "\nNumDays=7\nPeriods=12\n");
+    }
+}
+
+TEST(IniFile, ThousandsOfSectionsReadAsOne) {
+    QByteArray text;
+    for (int i = 0; i < 10000; ++i)
+        text += "[Section" + QByteArray::number(i) + "]\nName=S" + QByteArray::number(i) + "\n";
+    text += "[section42]\nName=duplicate\n";
+    IniFile ini = FromText(text);
+    EXPECT_EQ(ini.ReadSections().size(), 10000);
+    EXPECT_EQ(ini.ReadString("SECTION9999", "Name", ""), "S9999");
+    EXPECT_EQ(ini.ReadString("Section42", "Name", ""), "S42");
+    ini.WriteString("Section10000", "Name", "new");
+    ini.EraseSection("Section42");
+    EXPECT_FALSE(ini.SectionExists("Section42"));
+    EXPECT_EQ(ini.ReadString("Section10000", "Name", ""), "new");
+    EXPECT_EQ(ini.ReadString("Section43", "Name", ""), "S43");
+    EXPECT_EQ(ini.ReadSections().size(), 10000);
 }
 
 TEST(IniFile, GarbageLoadsAndEveryLineSurvivesARewrite) {

@@ -79,6 +79,49 @@ TEST(ServiceRegistration, OlderWeatherChannelNameIsUpgradedInPlace) {
     EXPECT_FALSE(ini.SectionExists("Service3"));
 }
 
+TEST(ServiceRegistration, TheOlderWeatherChannelSectionIsUpgradedWhereverItStands) {
+    struct Case {
+        const char* name;
+        QByteArray text;
+        const char* twcSection;
+    };
+    const Case cases[] = {
+        {"after a gap", "[Service0]\nName=NWS\n[Service2]\nName=WCh\nLocation=USMA0046\n", "Service2"},
+        {"before the others",
+         "[Service2]\nName=WCh\nLocation=USMA0046\n[Service0]\nName=NWS\n"
+         "[Service1]\nName=Acu\n",
+         "Service2"},
+        {"ahead of its number", "[Service1]\nName=WCh\nLocation=USMA0046\n[Service0]\nName=NWS\n",
+         "Service1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IniFile ini = FromText(c.text);
+        RegisterServices(ini);
+        EXPECT_EQ(ini.ReadString(c.twcSection, "Name", ""), "TWC");
+        EXPECT_EQ(ini.ReadString(c.twcSection, "Location", ""), "USMA0046");
+        EXPECT_EQ(ini.ReadString(c.twcSection, "XML", ""), "/weather/local");
+        EXPECT_EQ(ini.ReadString("Service0", "Name", ""), "NWS");
+        QStringList names;
+        for (const QString& section : ini.ReadSections()) {
+            if (IsServiceSection(section))
+                names << ini.ReadString(section, "Name", "");
+        }
+        names.sort();
+        EXPECT_EQ(names, QStringList({"Acu", "NWS", "TWC"}));
+    }
+}
+
+TEST(ServiceRegistration, ANewServiceNeverTakesAnotherServicesSection) {
+    // Two service sections with a gap: the next free number is 1, but counting gives 2, which is taken.
+    IniFile ini = FromText("[Service0]\nName=NWS\n[Service2]\nName=Acu\nLocation=02128\n");
+    RegisterServices(ini);
+    EXPECT_EQ(ini.ReadString("Service2", "Name", ""), "Acu");
+    EXPECT_EQ(ini.ReadString("Service2", "Location", ""), "02128");
+    EXPECT_EQ(ini.ReadString("Service3", "Name", ""), "TWC");
+    EXPECT_EQ(ini.ReadString("Services", "Service3", ""), TWCTitle);
+}
+
 TEST(ServiceRegistration, MissingKeysOfAnExistingSectionAreFilledButNameIsLeft) {
     IniFile ini = FromText("[Service0]\nName=NWS\nLocation=KBOS\n"
                            "[Service1]\nhttpBase=x\n");

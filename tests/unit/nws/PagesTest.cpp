@@ -4,6 +4,7 @@
 #include "services/nws/ForecastStrings.h"
 #include "services/nws/NcdcPages.h"
 #include "services/nws/NwsSunMoonPage.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,37 @@ TEST(ForecastStrings, OnlyTheFirstRowOfTheSecondTableCounts) {
                               "</table>",
                               "end"};
     EXPECT_EQ(Worded(page), QStringList({"Today:  Sunny."}));
+}
+
+TEST(ForecastStrings, EveryPeriodOfALineIsReadInPlace) {
+    QStringList page = {
+        "<table>",  "<table>",
+        "<tr>",     "<b>Today: </b>Sunny.<br><br><b>Tonight: </b>Clear.<br> <b>Monday: </b>Cloudy.<br>",
+        "</table>", "end"};
+    const QStringList before = page;
+    const TForecastStrings scan(&page, "Suffolk");
+    EXPECT_EQ(scan.GetResults(), QStringList({"Today:  Sunny.", "Tonight:  Clear.", "Monday:  Cloudy."}));
+    EXPECT_EQ(page, before); // the page is not rewritten on the way
+}
+
+TEST(ForecastStrings, ALineOfThousandsOfPeriodsIsReadInOnePass) {
+    // Read by copying the rest of the line for every period, a line like this took gigabytes.
+    QString line;
+    for (int i = 0; i < 20000; ++i)
+        line += QString("<b>Day %1: </b>Text %1.<br>").arg(i);
+    QStringList page = {"<table>", "<TABLE>", "<TR>", line, "end"};
+    const QStringList words = TForecastStrings(&page, "").GetResults();
+    ASSERT_EQ(words.size(), 20000);
+    EXPECT_EQ(words.first(), "Day 0:  Text 0.");
+    EXPECT_EQ(words.last(), "Day 19999:  Text 19999.");
+    EXPECT_EQ(page.size(), 5);
+}
+
+TEST(ForecastStrings, PositionsStayRightAfterLettersThatChangeLengthInLowerCase) {
+    // "İ" becomes two characters in lower case; the tags are still found where they are.
+    QStringList page = {"<table>", "<table>", "<tr>", QString::fromUtf8("İİİ<B>Today: </B>Sunny.<br>"),
+                        "end"};
+    EXPECT_EQ(TForecastStrings(&page, "").GetResults(), QStringList({"Today:  Sunny."}));
 }
 
 TEST(NcdcListPage, ListsStationsButSkipsThoseWithoutRecords) {
@@ -140,4 +172,12 @@ TEST(SunMoonPage, AnUnreadableTimeStopsAtItsLineKeepingWhatCameBefore) {
     EXPECT_EQ(page.moonPhase, "waxing crescent");
     EXPECT_TRUE(page.sunset.isEmpty());
     EXPECT_TRUE(error.contains("xx:yy"));
+}
+
+TEST(SunMoonPage, AnUnreadableLineIsQuotedShortly) {
+    NwsSunMoonPage page;
+    QString error;
+    EXPECT_FALSE(page.Read({"Sunrise " + QString(4 << 20, '9')}, &error));
+    EXPECT_LE(error.size(), 300);
+    EXPECT_TRUE(error.startsWith("The sun and moon page has no readable time in: Sunrise 999"));
 }

@@ -4,6 +4,7 @@
 #include "services/nws/NwsCurrentObservation.h"
 #include "services/nws/NwsDwml.h"
 #include "services/nws/NwsStationIndex.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,8 +36,11 @@ TEST(NwsCurrentObservation, NumbersRoundHalfToEvenAndMissingReadsZero) {
         const char* text;
         int expected;
     };
-    const Case cases[] = {{"72", 72}, {"72.5", 72}, {"73.5", 74},   {"-2.5", -2}, {"-3.5", -4}, {"", 0},
-                          {"NA", 0},  {"na", 0},    {" 41.2 ", 41}, {"abc", 0},   {"1e20", 0},  {"nan", 0}};
+    const Case cases[] = {
+        {"72", 72},    {"72.5", 72}, {"73.5", 74},       {"-2.5", -2},         {"-3.5", -4},
+        {"", 0},       {"NA", 0},    {"na", 0},          {" 41.2 ", 41},       {"abc", 0},
+        {"1e20", 0},   {"nan", 0},   {"-2147483648", 0}, {"1000000", 1000000}, {"-1000000.4", -1000000},
+        {"1000001", 0}};
     for (const Case& c : cases)
         EXPECT_EQ(NwsCurrentObservation::ReadInteger(c.text), c.expected) << c.text;
     EXPECT_EQ(NwsCurrentObservation::ReadSpeed("NA"), "0");

@@ -33,3 +33,40 @@ TEST(TextCodec, DecodesByDeclaredEncoding) {
     for (const Case& c : cases)
         EXPECT_EQ(platform::DecodeDeclared(c.bytes, c.encoding), c.expected) << c.encoding;
 }
+
+TEST(TextCodec, OnlyTheBytesThatAreNotUtf8ReadAsWindows1252) {
+    struct Case {
+        QByteArray bytes;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"Z\xC3\xBCrich 72\xB0", QString::fromUtf8("Zürich 72°")},
+        {"\xF0\x9F\x98\x80 \x93x\x94", QString::fromUtf8("😀 “x”")},
+        {"\xC0\x80.", QString::fromUtf8("À€.")},              // an overlong form
+        {"\xED\xA0\x80.", QString::fromUtf8("í\u00A0€.")},    // a surrogate
+        {"\xE2\x82", QString::fromUtf8("â‚")},                // cut short
+        {"\xF4\x90\x80\x80", QString::fromUtf8("ô\u0090€€")}, // above U+10FFFF
+        {"\xEF\xBB\xBFok \xE9", QString::fromUtf8("ok é")},
+        {"Caf\xE9", QString::fromUtf8("Café")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::DecodeUtf8OrWindows1252(c.bytes), c.expected) << c.bytes.toHex().constData();
+}
+
+TEST(TextCodec, AByteOrderMarkDecidesTheEncoding) {
+    const QString text = QString::fromUtf8("72° ok");
+    QByteArray le("\xFF\xFE", 2);
+    QByteArray be("\xFE\xFF", 2);
+    for (const QChar c : text) {
+        le += char(c.unicode() & 0xFF);
+        le += char(c.unicode() >> 8);
+        be += char(c.unicode() >> 8);
+        be += char(c.unicode() & 0xFF);
+    }
+    EXPECT_EQ(platform::DecodeText(le), text);
+    EXPECT_EQ(platform::DecodeText(be), text);
+    EXPECT_EQ(platform::DecodeDeclared(le, "ISO-8859-1"), text);
+    EXPECT_EQ(platform::DecodeDeclared(le.mid(2), "UTF-16"), text);
+    EXPECT_EQ(platform::DecodeDeclared(be.mid(2), "UTF-16"), text);
+    EXPECT_EQ(platform::DecodeDeclared("\xEF\xBB\xBF\xC3\xA9", "ISO-8859-1"), QString::fromUtf8("é"));
+}

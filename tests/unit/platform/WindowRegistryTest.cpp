@@ -3,7 +3,36 @@
 #include "support/TempProfile.h"
 
 #include <QDir>
+#include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// No runtime folder, and the temp folder in a private place the test controls.
+class WithoutRuntimeFolder {
+public:
+    WithoutRuntimeFolder()
+        : runtime_(qgetenv("XDG_RUNTIME_DIR"))
+        , tmp_(qgetenv("TMPDIR")) {
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", temp_.path().toUtf8());
+    }
+    ~WithoutRuntimeFolder() {
+        qputenv("XDG_RUNTIME_DIR", runtime_);
+        qputenv("TMPDIR", tmp_);
+    }
+    QString Shared() const { return temp_.path() + QString("/nimbrel-%1").arg(getuid()); }
+
+private:
+    QByteArray runtime_;
+    QByteArray tmp_;
+    QTemporaryDir temp_;
+};
+
+} // namespace
 
 TEST(WindowRegistry, FindsAWindowByClassAndExactCaption) {
     TempProfile home;
@@ -46,4 +75,50 @@ TEST(WindowRegistry, RecordsOfEndedProcessesAreIgnoredAndRemoved) {
     EXPECT_EQ(platform::FindAtom("SOME ID"), 0);
     EXPECT_FALSE(QFile::exists(folder + "windows/4194303-1"));
     EXPECT_FALSE(QFile::exists(folder + "atoms/deadbeef-4194303"));
+}
+
+TEST(WindowRegistry, WithoutARuntimeFolderOnlyAPrivateTempFolderIsUsed) {
+    TempProfile home;
+    const QString profileRegistry = home.Profile() + "Instances/";
+    struct Case {
+        const char* name;
+        std::function<void(const QString& shared)> prepare;
+        bool used;
+    };
+    const Case cases[] = {
+        {"missing: created for this user alone", [](const QString&) {}, true},
+        {"private", [](const QString& shared) { ::mkdir(shared.toUtf8(), 0700); }, true},
+        {"open to others",
+         [](const QString& shared) {
+             ::mkdir(shared.toUtf8(), 0700);
+             ::chmod(shared.toUtf8(), 0777);
+         },
+         false},
+        {"a link", [&](const QString& shared) { QFile::link(home.Root(), shared); }, false},
+        {"a file", [](const QString& shared) { TempProfile::WriteFile(shared, "x"); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WithoutRuntimeFolder noRuntime;
+        c.prepare(noRuntime.Shared());
+        const QString folder = platform::RegistryFolder();
+        EXPECT_EQ(folder, c.used ? noRuntime.Shared() + "/nimbrel/" : profileRegistry);
+        if (c.used) {
+            struct stat info {};
+            ASSERT_EQ(::lstat(noRuntime.Shared().toUtf8(), &info), 0);
+            EXPECT_EQ(info.st_mode & 0777, 0700u);
+        }
+        // The registry works wherever it is.
+        platform::WindowRecord record("TWxForm", "Weather");
+        EXPECT_TRUE(platform::FindWindow("TWxForm", "Weather"));
+    }
+}
+
+TEST(WindowRegistry, AFolderOfAnotherUserIsNotUsed) {
+    TempProfile home;
+    WithoutRuntimeFolder noRuntime;
+    ::mkdir(noRuntime.Shared().toUtf8(), 0700);
+    if (::chown(noRuntime.Shared().toUtf8(), 65534, 65534) != 0)
+        GTEST_SKIP() << "cannot give a folder to another user here";
+    EXPECT_EQ(platform::RegistryFolder(), home.Profile() + "Instances/");
 }

@@ -55,3 +55,41 @@ TEST(Conversions, MilesToKilometresRoundsHalvesToEven) {
     for (const auto& c : cases)
         EXPECT_EQ(MilesToKilometresText(c.miles), c.kilometres) << c.miles;
 }
+
+TEST(Conversions, StationPageDegreesAndMinutesBecomeDecimalDegrees) {
+    const struct {
+        const char* input;
+        const char* expected;
+    } cases[] = {
+        {"42.22'N", "42.3667"}, // 42 degrees 22 minutes, not 42.22 degrees
+        {"71.01'W", "-71.0167"},
+        {"33.52'S", "-33.8667"},
+        {"151.12'E", "151.2"},
+        {"42.22'30\"N", "42.375"}, // with seconds
+        {"42.00'N", "42"},
+        {"42.22", "42.22"}, // already decimal: unchanged
+        {"-71.01056", "-71.01056"},
+        {"42.75'N", "42.75'N"}, // no such minute: unchanged
+        {"95.00'N", "95.00'N"}, // no such latitude
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DegreesMinutesToDecimal(c.input), c.expected) << c.input;
+}
+
+TEST(Conversions, DecimalDegreesBecomeDegreesAndMinutesForTheObservatory) {
+    const struct {
+        const char* input;
+        const char* degrees;
+        const char* minutes;
+    } cases[] = {
+        {"-104.87", "-104", "52"}, {"39.75", "39", "45"}, {"42.3667", "42", "22"},   {"-0.5", "-0", "30"},
+        {"42.999", "43", "00"},    {"42", "42", "00"},    {"abc.defg", "abc", "de"}, // no number: split at
+                                                                                     // the point as written
+    };
+    for (const auto& c : cases) {
+        const auto [degrees, minutes] = DecimalToDegreesMinutes(c.input);
+        EXPECT_EQ(degrees, c.degrees) << c.input;
+        EXPECT_EQ(minutes, c.minutes) << c.input;
+    }
+}

@@ -32,3 +32,17 @@ TEST(SafeName, FileNamesTurnSeparatorsIntoUnderscores) {
     EXPECT_EQ(SafeFileName(".."), "");
     EXPECT_EQ(SafeFileName("KBOS-2024.05.01_1200.gif"), "KBOS-2024.05.01_1200.gif");
 }
+
+TEST(SafeName, LongNamesAreShortenedKeepingTheirExtension) {
+    const QString a = QString(300, 'a') + ".png";
+    const QString b = QString(300, 'a') + "b.png";
+    const QString shortA = SafeFileName(a);
+    EXPECT_EQ(shortA.size(), MaxSafeNameLength);
+    EXPECT_TRUE(shortA.startsWith(QString(80, 'a'))) << shortA.toStdString();
+    EXPECT_TRUE(shortA.endsWith(".png")) << shortA.toStdString();
+    EXPECT_EQ(SafeFileName(a), shortA); // the same name always gives the same file
+    EXPECT_NE(SafeFileName(b), shortA);
+    EXPECT_EQ(SafeFileName(QString(MaxSafeNameLength, 'x')), QString(MaxSafeNameLength, 'x'));
+    EXPECT_EQ(SafeFileName(QString(200, '?')).size(), MaxSafeNameLength);
+    EXPECT_EQ(SafeRelativePath("large/" + a), "large/" + shortA);
+}

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -166,6 +167,14 @@ public:
     int GetApparentTemp() override { return -12; }
 };
 
+// Readings at the ends of an int, as a hostile document could give them.
+class Extreme : public TCustomWxService {
+public:
+    using TCustomWxService::TCustomWxService;
+    int GetTemperature() override { return INT_MIN; }
+    int GetApparentTemp() override { return -1; }
+};
+
 } // namespace
 
 TEST_F(WxServiceSettings, BaseReadersAndLinks) {
@@ -191,6 +200,8 @@ TEST_F(WxServiceSettings, BaseReadersAndLinks) {
 
     Chilly chilly(nullptr);
     EXPECT_EQ(chilly.GetFeelsLike(), "-8"); // -17 / 2 truncates toward zero
+    Extreme extreme(nullptr);
+    EXPECT_EQ(extreme.GetFeelsLike(), "-1073741824");
 }
 
 TEST_F(WxServiceSettings, SearchResultsStaySortedAndKeepTheFirstCode) {
@@ -207,6 +218,29 @@ TEST_F(WxServiceSettings, SearchResultsStaySortedAndKeepTheFirstCode) {
     service->Search("", "", "", "", "");
     EXPECT_TRUE(service->SearchNames().isEmpty());
     EXPECT_TRUE(service->SearchIDs().isEmpty());
+}
+
+TEST_F(WxServiceSettings, AHugeSearchKeepsTheFirstResultsSortedAndSaysMoreMatched) {
+    TCustomWxService* service = Make(&ini);
+    for (int i = 0; i < 3000; ++i) {
+        const int n = (i * 7919) % 3000; // in no order
+        service->AddSearchResult(QString("Station %1").arg(n, 4, 10, QChar('0')), QString("K%1").arg(n));
+        service->AddSearchResult(QString("STATION %1").arg(n, 4, 10, QChar('0')), "duplicate");
+    }
+    const QStringList names = service->SearchNames();
+    ASSERT_EQ(names.size(), TCustomWxService::MaxSearchResults);
+    EXPECT_TRUE(service->SearchResultsCapped());
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    for (int i = 0; i < names.size(); ++i)
+        EXPECT_EQ("K" + QString::number(names[i].mid(8).toInt()), service->SearchIDs()[i]);
+    // The first thousand found are the ones kept.
+    EXPECT_EQ(names.first(), "Station 0000");
+    EXPECT_TRUE(names.contains(QString("Station %1").arg((999 * 7919) % 3000, 4, 10, QChar('0'))));
+
+    service->Search("", "", "", "", "");
+    EXPECT_FALSE(service->SearchResultsCapped());
+    service->AddSearchResult("Station 0001", "K1");
+    EXPECT_EQ(service->SearchNames(), QStringList({"Station 0001"}));
 }
 
 TEST_F(WxServiceSettings, AnUnknownLocationResolvesToTheBaseValues) {

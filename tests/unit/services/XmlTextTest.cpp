@@ -30,3 +30,23 @@ TEST(XmlText, RejectsDoctypesAndBrokenDocuments) {
         EXPECT_FALSE(document.first_child());
     }
 }
+
+TEST(XmlText, Utf16DocumentsAreRead) {
+    const QString xml = QString::fromUtf8("<?xml version=\"1.0\" encoding=\"UTF-16\"?><x>72°</x>");
+    QByteArray le;
+    for (const QChar c : xml) {
+        le += char(c.unicode() & 0xFF);
+        le += char(c.unicode() >> 8);
+    }
+    for (const QByteArray& bytes : {QByteArray("\xFF\xFE", 2) + le, le}) {
+        pugi::xml_document document;
+        ASSERT_TRUE(ParseXmlText(DecodeXmlText(bytes), document)) << bytes.left(8).toHex().constData();
+        EXPECT_STREQ(document.child_value("x"), "72\xC2\xB0");
+    }
+}
+
+TEST(XmlText, AStrayByteChangesOnlyItself) {
+    const QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><x>Z\xC3\xBCrich \xB0</x>";
+    EXPECT_EQ(DecodeXmlText(bytes),
+              QString::fromUtf8("<?xml version=\"1.0\" encoding=\"UTF-8\"?><x>Zürich °</x>"));
+}

@@ -3,6 +3,7 @@
 #include "services/twc/TwcAlertPage.h"
 #include "services/twc/TwcSearch.h"
 #include "services/twc/TwcWeather.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QFile>
