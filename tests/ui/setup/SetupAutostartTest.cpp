@@ -115,8 +115,7 @@ TEST_F(SetupTest, MissingHelpAndSoundsAreNamedWhereTheyAreNeeded) {
     EXPECT_EQ(dialog->cbSoundFile->findText("Alarm"), -1);
     EXPECT_EQ(dialog->cbSoundFile->currentText(), "Warning");
     EXPECT_TRUE(sounds.isEmpty());
-    ASSERT_EQ(told.size(), 2);
-    EXPECT_EQ(told[0], "Nimbrel cannot find its sound files. It looks for " + empty.path() +
-                           "/Sound. Installing Nimbrel again puts it back.");
-    EXPECT_TRUE(told[1].startsWith("Nimbrel cannot find its sound \"Warning\".")) << told[1].toStdString();
+    // The sound that was to play is in the folder already named.
+    EXPECT_EQ(told, QStringList({"Nimbrel cannot find its sound files. It looks for " + empty.path() +
+                                 "/Sound. Installing Nimbrel again puts it back."}));
 }

@@ -41,11 +41,11 @@ TEST_F(MissingProgramFiles, ConditionPicturesShowThePlaceholderAndTheUserIsToldO
     QStringList texts;
     for (const platform::MessageRequest& request : messages)
         texts << request.message;
-    EXPECT_EQ(texts, QStringList({"Nimbrel cannot find its condition pictures.",
-                                  "Nimbrel cannot find its sound \"Connect\"."}));
+    // One notice for the refresh that found them missing; the sound's whole folder is gone.
+    EXPECT_EQ(texts, QStringList({"Nimbrel cannot find its condition pictures and its sound files."}));
     ASSERT_FALSE(messages.isEmpty());
-    EXPECT_EQ(messages[0].detail,
-              "It looks for " + empty.path() + "/Services.rcc. Installing Nimbrel again puts it back.");
+    EXPECT_EQ(messages[0].detail, "It looks for " + empty.path() + "/Services.rcc and " + empty.path() +
+                                      "/Sound. Installing Nimbrel again puts them back.");
     EXPECT_EQ(messages[0].caption, "Nimbrel");
     // Shown after the refresh, never in the middle of one.
     EXPECT_TRUE(dialogs.isEmpty());

@@ -81,36 +81,63 @@ TEST(Paths, TheDesktopsFoldersFollowTheXdgVariables) {
     qputenv("XDG_CONFIG_HOME", home.ConfigHome().toUtf8());
 }
 
-TEST(ProgramFiles, AMissingFileIsReportedOncePerRunAndPath) {
-    QTemporaryDir program;
-    TempProfile::WriteFile(program.filePath("Sound/Warning.wav"), "RIFF");
-    QList<platform::MessageRequest> messages;
-    TestSeams seams;
-    seams.Set(platform::SetMessageHandler, [&](const platform::MessageRequest& request) {
-        messages << request;
-        return 1;
-    });
-    platform::SetProgramPath(program.path());
+class ProgramFiles : public ::testing::Test {
+protected:
+    ProgramFiles() {
+        seams.Set(platform::SetNoticeHandler,
+                  [this](const platform::MessageRequest& request) { notices << request; });
+        platform::SetProgramPath(program.path());
+    }
+    ~ProgramFiles() override { platform::SetProgramPath(QString()); }
 
-    EXPECT_EQ(platform::FindProgramFile("Sound/Warning.wav", "the sound"),
-              program.filePath("Sound/Warning.wav"));
-    EXPECT_EQ(platform::FindProgramFile("Sound", "the sounds"), program.filePath("Sound"));
+    QString Path(const QString& relative) const { return program.filePath(relative); }
+
+    QTemporaryDir program;
+    QList<platform::MessageRequest> notices;
+    TestSeams seams;
+};
+
+// What one event finds missing comes as one notice after it, each path once per run.
+TEST_F(ProgramFiles, WhatIsMissingIsToldOnceInOneNoticeAfterTheEvent) {
+    TempProfile::WriteFile(Path("Sound/Warning.wav"), "RIFF");
+    EXPECT_EQ(platform::FindProgramFile("Sound/Warning.wav", "the sound"), Path("Sound/Warning.wav"));
+    EXPECT_EQ(platform::FindProgramFile("Sound", "the sounds"), Path("Sound"));
     EXPECT_TRUE(platform::FindProgramFile("Services.rcc", "the condition pictures").isEmpty());
+    EXPECT_TRUE(platform::FindProgramFile("Services.rcc", "the condition pictures").isEmpty());
+    EXPECT_TRUE(platform::FindProgramFile("Sound/Gone.wav", "the sound \"Gone\"").isEmpty());
+    EXPECT_TRUE(notices.isEmpty()) << "the notice waits until the caller's event is done";
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0].caption, "Nimbrel");
+    EXPECT_EQ(notices[0].message, "Nimbrel cannot find the condition pictures and the sound \"Gone\".");
+    EXPECT_EQ(notices[0].detail, "It looks for " + Path("Services.rcc") + " and " + Path("Sound/Gone.wav") +
+                                     ". Installing Nimbrel again puts them back.");
+    EXPECT_EQ(notices[0].type, 48);
+    EXPECT_EQ(notices[0].button2, "btnHidden");
+
+    // A later event's new loss is a notice of its own; the known ones are not told again.
     EXPECT_TRUE(platform::FindProgramFile("Services.rcc", "the condition pictures").isEmpty());
     EXPECT_TRUE(platform::FindProgramFile("help", "the help pages").isEmpty());
-    // The message waits until the caller's event is done.
-    EXPECT_TRUE(messages.isEmpty());
     QCoreApplication::processEvents();
-    platform::SetProgramPath(QString());
+    ASSERT_EQ(notices.size(), 2);
+    EXPECT_EQ(notices[1].message, "Nimbrel cannot find the help pages.");
+    EXPECT_EQ(notices[1].detail, "It looks for " + Path("help") + ". Installing Nimbrel again puts it back.");
+}
 
-    ASSERT_EQ(messages.size(), 2);
-    EXPECT_EQ(messages[0].caption, "Nimbrel");
-    EXPECT_EQ(messages[0].message, "Nimbrel cannot find the condition pictures.");
-    EXPECT_TRUE(messages[0].detail.contains(program.filePath("Services.rcc")))
-        << messages[0].detail.toStdString();
-    EXPECT_EQ(messages[0].type, 48);
-    EXPECT_EQ(messages[0].button2, "btnHidden");
-    EXPECT_EQ(messages[1].message, "Nimbrel cannot find the help pages.");
+// A file whose whole folder is gone is reported as the folder, and the folder's other files are not told.
+TEST_F(ProgramFiles, AMissingFolderIsToldOnceForAllItsFiles) {
+    EXPECT_FALSE(platform::PlayProgramSound("Connect"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(platform::PlayProgramSound("Warning"));
+    EXPECT_TRUE(platform::FindProgramFile("help/index.html", "the help").isEmpty());
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(notices.size(), 2);
+    EXPECT_EQ(notices[0].message, "Nimbrel cannot find its sound files.");
+    EXPECT_EQ(notices[0].detail,
+              "It looks for " + Path("Sound") + ". Installing Nimbrel again puts it back.");
+    EXPECT_EQ(notices[1].message, "Nimbrel cannot find its help pages.");
 }
 
 } // namespace
