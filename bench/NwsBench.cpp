@@ -3,6 +3,7 @@
 #include "platform/MessageSink.h"
 #include "services/core/TextFile.h"
 #include "services/core/XmlText.h"
+#include "services/nws/ForecastStrings.h"
 #include "services/nws/NWSAlerts.h"
 #include "services/nws/NWxService.h"
 #include "services/nws/NwsDwml.h"
@@ -71,6 +72,46 @@ void StationSearch(benchmark::State& state) {
     }
 }
 BENCHMARK(StationSearch)->Unit(benchmark::kMillisecond);
+
+// A station search whose key every station of a 150,000-station index matches: the results are collected,
+// the first 1000 kept and sorted once.
+void StationSearchOf150000Stations(benchmark::State& state) {
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    QByteArray index = "<wx_station_index>";
+    for (int i = 0; i < 150000; ++i)
+        index += "<station><station_id>K" + QByteArray::number(i) + "</station_id><state>MA</state>" +
+                 "<station_name>Field " + QByteArray::number((i * 7919) % 150000) +
+                 "</station_name></station>";
+    index += "</wx_station_index>";
+    QDir().mkpath(home.path() + "/Nimbrel/Cache");
+    QFile file(home.path() + "/Nimbrel/Cache/NWSStations.xml");
+    file.open(QIODevice::WriteOnly);
+    file.write(index);
+    file.close();
+    platform::SetMessageHandler([](const platform::MessageRequest&) { return 1; });
+    QObject owner;
+    TNWxService service(&owner);
+    for (auto _ : state) {
+        service.Search("Field", "", "", "", "");
+        benchmark::DoNotOptimize(service.SearchNames().size());
+    }
+}
+BENCHMARK(StationSearchOf150000Stations)->Unit(benchmark::kMillisecond);
+
+// One worded-forecast page line of about 200 KB holding thousands of periods.
+void WordedForecastLongLine(benchmark::State& state) {
+    QString line;
+    for (int i = 0; line.size() < 200000; ++i)
+        line += QStringLiteral("<b>Day %1: </b>Sunny, with a high near %1.<br>").arg(i);
+    const QStringList page = {"<table>", "<table>", "<tr>", line, "</table>", "end"};
+    for (auto _ : state) {
+        QStringList lines = page;
+        benchmark::DoNotOptimize(TForecastStrings(&lines, "Suffolk").GetResults().size());
+    }
+    state.SetBytesProcessed(state.iterations() * line.size() * 2);
+}
+BENCHMARK(WordedForecastLongLine)->Unit(benchmark::kMillisecond);
 
 void DwmlDocument(benchmark::State& state) {
     const QString text = ReadText(Fixture("NwsWeb/forecasts/xml/SOAP_server/forecast-12hourly.xml"));

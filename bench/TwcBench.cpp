@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
+#include <optional>
 
 namespace {
 
@@ -62,6 +63,7 @@ void SearchOf5000Places(benchmark::State& state) {
         pugi::xml_document doc;
         ParseXmlText(text, doc);
         service->TCustomWxService::Search({}, {}, {}, {}, {});
+        // Held while the loop runs: a range over a member of a temporary would outlive it.
         const std::optional<TWChSearch> search = TWChSearch::Read(doc.document_element());
         for (const TWChLocationID& loc : search->locs)
             service->AddSearchResult(loc.name, loc.id);

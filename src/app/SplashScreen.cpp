@@ -2,6 +2,7 @@
 #include "app/SplashScreen.h"
 
 #include "app/SplashArt.h"
+#include "platform/Logging.h"
 #include "platform/Shell.h"
 #include "platform/Version.h"
 
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -77,7 +79,10 @@ TSplashScreen::TSplashScreen(QWidget* parent)
     PromoLink = new QLabel(this);
     PromoLink->setObjectName(QStringLiteral("PromoLink"));
     PromoLink->setGeometry(36, 232, 220, 18);
-    PromoLink->setStyleSheet(QStringLiteral("color: white; text-decoration: underline;"));
+    PromoLink->setTextFormat(Qt::PlainText);
+    PromoLink->setCursor(Qt::PointingHandCursor);
+    PromoLink->installEventFilter(this);
+    SetPromoLinkColor(Qt::blue);
     PromoLink->hide();
 
     btnClose = new QPushButton(QStringLiteral("Close"), this);
@@ -102,6 +107,13 @@ TSplashScreen::TSplashScreen(QWidget* parent)
     slide_ = new QTimer(this);
     slide_->setObjectName(QStringLiteral("SlideTimer"));
     connect(slide_, &QTimer::timeout, this, &TSplashScreen::SlideStep);
+    holdLimit_ = new QTimer(this);
+    holdLimit_->setObjectName(QStringLiteral("HoldLimit"));
+    holdLimit_->setSingleShot(true);
+    connect(holdLimit_, &QTimer::timeout, this, [this] {
+        qCWarning(lcApp) << "The splash screen was held too long; it goes on.";
+        Restart();
+    });
     UpdateRegion();
 }
 
@@ -134,8 +146,62 @@ void TSplashScreen::UpdateRegion() {
 }
 
 void TSplashScreen::Restart() {
+    held_ = false;
+    holdLimit_->stop();
     if (!Timer->isActive())
         Timer->start();
+}
+
+void TSplashScreen::Hold(int limitMs) {
+    held_ = true;
+    Timer->stop();
+    holdLimit_->start(limitMs);
+}
+
+void TSplashScreen::ShowPromotion(const QImage& picture, const QString& caption, const QString& url) {
+    // A picture larger than its place is fitted into it; a smaller one shows as it is.
+    QImage fitted = picture;
+    if (picture.width() > Ad->width() || picture.height() > Ad->height()) {
+        const qreal ratio = devicePixelRatioF();
+        fitted = picture.scaled(Ad->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        fitted.setDevicePixelRatio(ratio);
+    }
+    Ad->setPixmap(QPixmap::fromImage(fitted));
+    Ad->show();
+    PromoLink->setText(caption);
+    PromoLink->adjustSize();
+    PromoLink->resize(std::min(PromoLink->width(), Ad->width()), PromoLink->height());
+    promoUrl_ = url;
+    PromoLink->setToolTip(url);
+    PromoLink->show();
+}
+
+// Blue reads on a light ground and aqua on a dark one; the link carries its own ground over the picture.
+void TSplashScreen::SetPromoLinkColor(const QColor& color) {
+    const QString ground = color == QColor(Qt::blue) ? QStringLiteral("rgba(255, 255, 255, 215)")
+                                                     : QStringLiteral("rgba(11, 42, 102, 215)");
+    PromoLink->setStyleSheet(
+        QStringLiteral("color: %1; background: %2; border-radius: 3px; padding: 0 4px; text-decoration: underline;")
+            .arg(color.name(), ground));
+}
+
+// The promotion link lights up under the pointer and opens its page with a click; only web pages open.
+bool TSplashScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != PromoLink)
+        return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::Enter) {
+        SetPromoLinkColor(Qt::cyan);
+    } else if (event->type() == QEvent::Leave) {
+        SetPromoLinkColor(Qt::blue);
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QUrl url(promoUrl_);
+        const QString scheme = url.scheme().toLower();
+        if (mouse->button() == Qt::LeftButton && !promoUrl_.isEmpty() &&
+            (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
+            platform::ShellOpen(promoUrl_);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TSplashScreen::Rewind(int firstIntervalMs) {
@@ -147,7 +213,8 @@ void TSplashScreen::Rewind(int firstIntervalMs) {
 
 void TSplashScreen::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    Timer->start();
+    if (!held_)
+        Timer->start();
 }
 
 void TSplashScreen::hideEvent(QHideEvent* event) {
@@ -195,7 +262,8 @@ void TSplashScreen::CloseAfterDelay() {
         done(QDialog::Rejected);
     };
     Timer->setInterval(6000);
-    Timer->start();
+    if (!held_)
+        Timer->start();
 }
 
 void TSplashScreen::paintEvent(QPaintEvent*) {

@@ -154,7 +154,7 @@ void TUiSnapshot::Write(bool complete) {
         json.write(Describe(form_, complete));
     json.close();
     form_->grab().save(QDir(folder_).filePath(QStringLiteral("window.png")));
-    for (const char* page : {"CurrentTab", "AdvisoryTab"}) {
+    for (const char* page : {"CurrentTab", "AdvisoryTab", "ImageryTab"}) {
         if (auto* widget = form_->findChild<QWidget*>(QString::fromLatin1(page)))
             widget->grab().save(QDir(folder_).filePath(QString::fromLatin1(page) + QStringLiteral(".png")));
     }

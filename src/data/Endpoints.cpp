@@ -27,20 +27,27 @@ const QHash<QString, QString>& Defaults() {
         {AcuImages, QStringLiteral("sirocco.accuweather.com")},
         {Update, QStringLiteral("https://www.nimbrel.org/update/")},
         {OnlineProbe, QStringLiteral("www.debian.org")},
+        {NwsApi, QStringLiteral("https://api.weather.gov")},
+        {NwsRidge, QStringLiteral("https://radar.weather.gov")},
     };
     return table;
+}
+
+QHash<QString, QString>& Overrides() {
+    static QHash<QString, QString> overrides;
+    return overrides;
 }
 
 } // namespace
 
 QStringList Keys() {
-    return {NwsWeb,  NwsForecast, NcdcSearch, NwsRegional, NwsRadar,   Usno,
-            TwcFeed, TwcAlerts,   TwcIcons,   TwcImages,   TwcWeb,     AcuFeed,
-            AcuWeb,  AcuIcons,    AcuImages,  Update,      OnlineProbe};
+    return {NwsWeb,    NwsForecast, NcdcSearch,  NwsRegional, NwsRadar, Usno,   TwcFeed,
+            TwcAlerts, TwcIcons,    TwcImages,   TwcWeb,      AcuFeed,  AcuWeb, AcuIcons,
+            AcuImages, Update,      OnlineProbe, NwsApi,      NwsRidge};
 }
 
 QString Default(const QString& key) {
-    return Defaults().value(key);
+    return Overrides().value(key, Defaults().value(key));
 }
 
 QString Get(const IniFile* ini, const QString& key) {
@@ -50,6 +57,15 @@ QString Get(const IniFile* ini, const QString& key) {
             return configured;
     }
     return Default(key);
+}
+
+QString SetDefaultOverride(const QString& key, const QString& value) {
+    const QString previous = Overrides().value(key);
+    if (value.isEmpty())
+        Overrides().remove(key);
+    else
+        Overrides().insert(key, value);
+    return previous;
 }
 
 } // namespace Endpoints

@@ -27,11 +27,18 @@ inline const QString AcuIcons = QStringLiteral("AcuIcons");
 inline const QString AcuImages = QStringLiteral("AcuImages");
 inline const QString Update = QStringLiteral("Update");
 inline const QString OnlineProbe = QStringLiteral("OnlineProbe");
+inline const QString NwsApi = QStringLiteral("NwsApi");     // the live service's API server
+inline const QString NwsRidge = QStringLiteral("NwsRidge"); // and its radar server (RIDGE loops)
 
 QStringList Keys();
 QString Default(const QString& key);
 
 // The [Endpoints] value when the configuration has a non-empty one, else the compiled default.
 QString Get(const IniFile* ini, const QString& key);
+
+// Test seam: replaces the compiled default of a key for this process (tests that must never reach the
+// internet point it at nothing); an empty value returns to the compiled one. Returns the replacement in
+// force before (empty when there was none).
+QString SetDefaultOverride(const QString& key, const QString& value);
 
 } // namespace Endpoints

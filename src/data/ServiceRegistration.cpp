@@ -16,6 +16,8 @@ struct Registration {
     QString html;
     QString seek;
     bool state;
+    bool county = true;
+    QString port = QStringLiteral("80");
 };
 
 struct Match {
@@ -58,13 +60,13 @@ void WriteDefaults(IniFile& ini, const QString& section, const Registration& r, 
         ini.WriteString(section, QStringLiteral("Name"), r.name);
     const QString yes = QStringLiteral("1");
     WriteIfAbsent(ini, section, QStringLiteral("httpBase"), r.httpBase);
-    WriteIfAbsent(ini, section, QStringLiteral("Port"), QStringLiteral("80"));
+    WriteIfAbsent(ini, section, QStringLiteral("Port"), r.port);
     WriteIfAbsent(ini, section, QStringLiteral("XML"), r.xml);
     WriteIfAbsent(ini, section, QStringLiteral("HTML"), r.html);
     WriteIfAbsent(ini, section, QStringLiteral("Seek"), r.seek);
     WriteIfAbsent(ini, section, QStringLiteral("Location"), QString());
     WriteIfAbsent(ini, section, QStringLiteral("City"), yes);
-    WriteIfAbsent(ini, section, QStringLiteral("County"), yes);
+    WriteIfAbsent(ini, section, QStringLiteral("County"), r.county ? yes : QStringLiteral("0"));
     WriteIfAbsent(ini, section, QStringLiteral("State"), r.state ? yes : QStringLiteral("0"));
     WriteIfAbsent(ini, section, QStringLiteral("Postal"), yes);
 }
@@ -114,8 +116,28 @@ bool EnsureTWCService(IniFile& ini) {
     return true;
 }
 
+bool EnsureNWSAPIService(IniFile& ini) {
+    const Match match = FindService(ini, {NWSAPIName});
+    if (!match.foundName.isEmpty())
+        return true;
+    // The API answers by point, so the county is not asked for; "Contact" goes into the user agent.
+    Registration r{NWSAPIName,
+                   NWSAPITitle,
+                   Endpoints::Get(&ini, Endpoints::NwsApi),
+                   QString(),
+                   Endpoints::Get(&ini, Endpoints::NwsForecast),
+                   QStringLiteral("/stations"),
+                   true};
+    r.county = false;
+    r.port = QStringLiteral("443");
+    WriteDefaults(ini, match.section, r, false);
+    WriteIfAbsent(ini, match.section, QStringLiteral("Contact"), QString());
+    return true;
+}
+
 void RegisterServices(IniFile& ini) {
     EnsureNWSService(ini);
     EnsureAcuService(ini);
     EnsureTWCService(ini);
+    EnsureNWSAPIService(ini);
 }

@@ -119,6 +119,8 @@ TMsgDialog::TMsgDialog(QWidget* owner)
     bold.setBold(true);
     bold.setPixelSize(13);
     Message->setFont(bold);
+    // Messages quote servers and documents: their text shows as written, never as markup.
+    Message->setTextFormat(Qt::PlainText);
     Message->setWordWrap(true);
     Message->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     Message->setContentsMargins(8, 5, 8, 3);
@@ -130,6 +132,7 @@ TMsgDialog::TMsgDialog(QWidget* owner)
     QFont small = Detail->font();
     small.setPixelSize(11);
     Detail->setFont(small);
+    Detail->setTextFormat(Qt::PlainText);
     Detail->setWordWrap(true);
     Detail->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Detail->setContentsMargins(8, 0, 8, 2);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QString>
 
 namespace platform {
 
@@ -9,5 +10,9 @@ namespace platform {
 // SetNow returns the instant fixed before (invalid when the system clock was running).
 QDateTime Now();
 QDateTime SetNow(const QDateTime& fixed);
+
+// "YYYY-MM-DDTHH:MM:SS", optionally followed by "Z" or "±HH:MM" (local time without either): the instant a
+// command line sets the clock to. Invalid for any other text.
+QDateTime ParseClockSetting(const QString& text);
 
 } // namespace platform

@@ -42,10 +42,11 @@ TServiceDlg::TServiceDlg(QWidget* parent)
     clServices->SetItemHeight(22);
     clServices->SetColor1(clr::White);
     clServices->SetColor2(Sky);
-    clServices->setGeometry(150, 46, 290, 70);
+    clServices->setGeometry(150, 40, 290, 90);
     clServices->SetItems({QStringLiteral("US National Weather Service (NWS - US Only) "),
                           QStringLiteral("AccuWeather.com (Worldwide) "),
-                          QStringLiteral("The Weather Channel")});
+                          QStringLiteral("The Weather Channel"),
+                          QStringLiteral("US National Weather Service (live - US Only) ")});
     connect(clServices, &QListWidget::itemDoubleClicked, this, [this] { done(1); });
 
     btnOK = new TnButton(this);
@@ -56,7 +57,7 @@ TServiceDlg::TServiceDlg(QWidget* parent)
     btnOK->SetClientColor2(clr::SkyBlue);
     btnOK->SetBevelKind(TBevelKind::bkSoft);
     btnOK->SetModalResult(1);
-    btnOK->setGeometry(350, 130, 90, 30);
+    btnOK->setGeometry(350, 137, 90, 30);
 
     ServiceImage = new TImage(this);
     ServiceImage->setObjectName(QStringLiteral("ServiceImage"));

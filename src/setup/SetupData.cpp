@@ -6,7 +6,8 @@
 namespace SetupData {
 
 int ServiceNumber(const QString& name) {
-    if (name == QLatin1String("NWS"))
+    // The live NWS service shows the NWS's images and pictures.
+    if (name == QLatin1String("NWS") || name == QLatin1String("NWSAPI"))
         return 0;
     if (name == QLatin1String("Acu"))
         return 1;

@@ -171,7 +171,8 @@ void TWxSetupDlg::StoreImageChoice() {
 bool TWxSetupDlg::AskImageChoice() {
     const int radar = service_->GetRadar();
     // Keys below 100 belong to the National Weather Service's images.
-    if (radar != 0 && (IsNWS() || radar >= 100))
+    const bool nwsImages = SetupData::ServiceNumber(ServiceName()) == 0;
+    if (radar != 0 && (nwsImages || radar >= 100))
         return true;
     TData* data = TData::Instance();
     if (!data)
@@ -184,8 +185,8 @@ bool TWxSetupDlg::AskImageChoice() {
     const bool choose = answer == 1;
     if (choose) {
         TTable* images = data->ImageSet();
-        if (!IsNWS() || !images->Locate(QStringLiteral("State"), service_->GetStateCode().trimmed(),
-                                        {.caseInsensitive = true}))
+        if (!nwsImages || !images->Locate(QStringLiteral("State"), service_->GetStateCode().trimmed(),
+                                          {.caseInsensitive = true}))
             images->First();
         ShowPage(WeatherPage);
         tvWeather->setCurrentItem(imageryNode_);

@@ -71,6 +71,8 @@ bool ApplyDirective(const QString& directive, FakeRoute& route, QString* error) 
         route.redirectTo = value;
     else if (name == "loop" && eq < 0)
         route.fault = FakeFault::Loop;
+    else if (name == "times" && numeric && number > 0)
+        route.times = int(std::min<qint64>(number, 1 << 30));
     else
         return Fail(error, QStringLiteral("unknown or malformed directive \"%1\"").arg(directive));
     return true;

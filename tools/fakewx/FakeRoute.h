@@ -30,8 +30,11 @@ enum class FakeFault {
 // Directives:
 //   status=N  reason=TEXT  file=RELATIVE-FILE  body=TEXT  type=MIME  header=NAME:VALUE  delay=MS
 //   empty  truncate[=BYTES]  oversize=BYTES  nolength  reset  stall  drip=MS  redirect=N  to=TARGET  loop
+//   times=N
 // TEXT and VALUE are percent-decoded, so "%20" writes a blank. Without body= or file= the answer is the
-// fixture file of the request's own path (404 when there is none and the status is 200).
+// fixture file of the request's own path (404 when there is none and the status is 200). times=N makes the
+// route answer only the first N requests it matches; later ones go to the routes added before it, so a test
+// scripts a sequence ("status=503 times=2" over the fixture: two failures, then the document).
 struct FakeRoute {
     QString host;
     QByteArray method = "*";
@@ -52,6 +55,8 @@ struct FakeRoute {
     bool noLength = false; // the body ends when the connection closes
     int redirects = 0;
     QString redirectTo;
+    int times = -1;       // how many requests the route answers; -1 for every one
+    mutable int used = 0; // how many it has answered
 
     bool Matches(const QByteArray& requestMethod, const QString& requestPath,
                  const QString& requestQuery) const;

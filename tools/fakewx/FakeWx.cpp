@@ -27,6 +27,10 @@ QByteArray ContentTypeOf(const QString& fileName) {
         return "text/html";
     if (suffix == "txt")
         return "text/plain";
+    if (suffix == "json")
+        return "application/json";
+    if (suffix == "geojson")
+        return "application/geo+json";
     if (suffix == "png")
         return "image/png";
     if (suffix == "jpg" || suffix == "jpeg")
@@ -45,10 +49,11 @@ struct ServiceKey {
 
 const QList<ServiceKey>& ServiceKeys() {
     static const QList<ServiceKey> keys = {
-        {"NWS", "httpBase", Endpoints::NwsWeb}, {"NWS", "HTML", Endpoints::NwsWeb},
-        {"Acu", "httpBase", Endpoints::AcuWeb}, {"Acu", "XML", Endpoints::AcuFeed},
-        {"Acu", "HTML", Endpoints::AcuWeb},     {"TWC", "httpBase", Endpoints::TwcFeed},
-        {"TWC", "HTML", Endpoints::TwcWeb},
+        {"NWS", "httpBase", Endpoints::NwsWeb},     {"NWS", "HTML", Endpoints::NwsWeb},
+        {"Acu", "httpBase", Endpoints::AcuWeb},     {"Acu", "XML", Endpoints::AcuFeed},
+        {"Acu", "HTML", Endpoints::AcuWeb},         {"TWC", "httpBase", Endpoints::TwcFeed},
+        {"TWC", "HTML", Endpoints::TwcWeb},         {"NWSAPI", "httpBase", Endpoints::NwsApi},
+        {"NWSAPI", "HTML", Endpoints::NwsForecast},
     };
     return keys;
 }
@@ -201,7 +206,9 @@ void FakeWx::Record(const FakeRequest& request) {
 
 const FakeRoute* FakeWx::FindRoute(const FakeRequest& request) const {
     for (auto route = routes_.rbegin(); route != routes_.rend(); ++route) {
-        if (route->host == request.host && route->Matches(request.method, request.path, request.query))
+        const bool spent = route->times >= 0 && route->used >= route->times;
+        if (!spent && route->host == request.host &&
+            route->Matches(request.method, request.path, request.query))
             return &*route;
     }
     return nullptr;
@@ -244,6 +251,7 @@ FakeAnswer FakeWx::Plan(const FakeRequest& request) {
     answer.headersOnly = request.method == "HEAD";
     const FakeRoute* route = FindRoute(request);
     if (route) {
+        ++route->used;
         answer.status = route->status;
         answer.reason = route->reason;
         answer.headers = route->headers;
@@ -322,6 +330,9 @@ QString FakeWx::EndpointAddress(const QString& key) {
 void FakeWx::PointAt(IniFile& ini) {
     for (const QString& key : Endpoints::Keys())
         ini.WriteString(QStringLiteral("Endpoints"), key, EndpointAddress(key));
+    // The update location a first start copied from its endpoint.
+    if (ini.ValueExists(QStringLiteral("Wx"), QStringLiteral("URL")))
+        ini.WriteString(QStringLiteral("Wx"), QStringLiteral("URL"), EndpointAddress(Endpoints::Update));
     for (const QString& section : ini.ReadSections()) {
         if (!IsServiceSection(section))
             continue;

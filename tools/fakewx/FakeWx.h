@@ -85,8 +85,9 @@ public:
     // Called for every request as it arrives (the program writes its log with it).
     std::function<void(const FakeRequest&)> OnRequest;
 
-    // Points every endpoint ([Endpoints], one host per key) and the server addresses of every registered
-    // service section (httpBase, XML, HTML) at this server. Call it before or after RegisterServices.
+    // Points every endpoint ([Endpoints], one host per key), the server addresses of every registered
+    // service section (httpBase, XML, HTML) and the update location ("Wx" / "URL", when set) at this server.
+    // Call it before or after RegisterServices.
     void PointAt(IniFile& ini);
     // The compiled address of an endpoint key with its scheme and host replaced by this server's host for it.
     QString EndpointAddress(const QString& key);

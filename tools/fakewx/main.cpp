@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
         "ROOT/HOST/PATH answers GET /PATH on HOST's port; ROOT/fakewx.routes holds route lines:\n"
         "  HOST METHOD TARGET [status=N reason=T file=F body=T type=M header=N:V delay=MS empty "
         "truncate[=N]\n"
-        "                      oversize=N nolength reset stall drip=MS redirect=N to=T loop]");
+        "                      oversize=N nolength reset stall drip=MS redirect=N to=T loop times=N]");
     parser.addHelpOption();
     const QCommandLineOption root("root", "Fixture folder.", "DIR");
     const QCommandLineOption portFile("port-file", "Where to write the ports and endpoint addresses (INI).",

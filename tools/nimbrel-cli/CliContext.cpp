@@ -49,18 +49,24 @@ TCustomWxService* CliContext::OpenService(bool connect) {
     }
     service_->SetAllowTemp(ini_->ReadBool(QStringLiteral("Options"), QStringLiteral("AllowTemp"), false));
     service_->OnConnectFailure = [this](const QString& caption, const QString& message) {
-        failures_.append(caption + QStringLiteral(": ") + message);
+        (service_->InOptionalRequest() ? warnings_ : failures_)
+            .append(caption + QStringLiteral(": ") + message);
     };
     service_->OnSetupRequest = [this](int page) {
         if (setupPage_ < 0)
             setupPage_ = page;
     };
-    if (connect && !service_->CheckConnection()) {
-        Fail(ExitConnection, QStringLiteral("Connect Failure: %1 : the server cannot be reached")
-                                 .arg(service_->GetHttpBase()));
+    if (connect && !Connect())
         return nullptr;
-    }
     return service_;
+}
+
+bool CliContext::Connect() {
+    if (!service_ || service_->CheckConnection())
+        return service_ != nullptr;
+    Fail(ExitConnection,
+         QStringLiteral("Connect Failure: %1 : the server cannot be reached").arg(service_->GetHttpBase()));
+    return false;
 }
 
 int CliContext::UsageError(const QString& text, const QString& usage) {
@@ -77,9 +83,12 @@ int CliContext::Finish(const std::optional<TJson>& result) {
         out_ << QString::fromUtf8(result->Dump());
         out_.flush();
     }
+    for (const QString& warning : warnings_)
+        err_ << QStringLiteral("warning: ") << warning << '\n';
+    err_.flush();
     for (const QString& failure : failures_)
         Fail(ExitConnection, failure);
-    if (!failures_.isEmpty())
+    if (!failures_.isEmpty() || (!result && !warnings_.isEmpty()))
         return ExitConnection;
     if (!result)
         return Fail(ExitError, QStringLiteral("nimbrel-cli: the service loaded no data"));

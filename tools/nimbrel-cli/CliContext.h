@@ -17,7 +17,8 @@ enum CliExit {
     ExitDone = 0,
     ExitError = 1,      // an unexpected error, or the operation produced nothing
     ExitUsage = 2,      // the command line is wrong
-    ExitConnection = 3, // the service could not reach its server (the failure text is on standard error)
+    ExitConnection = 3, // the service could not reach its server for what the command needs (the failure text
+                        // is on standard error); an optional request that failed is only a warning there
     ExitSetup = 4,      // a setting the service needs is missing (the setup page is on standard error)
 };
 
@@ -36,13 +37,16 @@ public:
     // The service named by [Service] Default, created on first call, its host checked when connect is set.
     // Null after the reason was written to standard error; ExitCode() then tells the exit code.
     TCustomWxService* OpenService(bool connect = true);
+    // The host check of an opened service; false after the failure was written to standard error.
+    bool Connect();
     int ExitCode() const { return exitCode_; }
 
     // The usage error of a command: the text and the command's usage on standard error; returns ExitUsage.
     int UsageError(const QString& text, const QString& usage);
 
     // Prints result (when there is one) and picks the exit code: a setup request wins, then a connection
-    // failure, then the result; nothing at all is an error.
+    // failure of a request the command needs, then the result; nothing at all is an error (a connection
+    // failure when one was reported). Failures of optional requests go to standard error as warnings.
     int Finish(const std::optional<TJson>& result);
 
 private:
@@ -55,5 +59,6 @@ private:
     TCustomWxService* service_ = nullptr;
     int exitCode_ = ExitDone;
     QStringList failures_;
+    QStringList warnings_; // failures of optional requests
     int setupPage_ = -1;
 };

@@ -3,6 +3,7 @@
 
 #include "nimbrel-cli/CliContext.h"
 #include "nimbrel-cli/CliRegistry.h"
+#include "platform/Clock.h"
 #include "platform/MessageSink.h"
 #include "platform/Paths.h"
 
@@ -18,13 +19,18 @@ void WriteHelp(QTextStream& out) {
         << "service read, as JSON whose keys are the names of the service's operations and fields.\n"
         << "Without --config it uses " << platform::ProfilePath() << "nimbrel.ini; the active service is\n"
         << "the configuration's [Service] Default. The configuration is never written back.\n"
-        << "Nimbrel's own files (pictures, icon sets) are in " << platform::ProgramPath() << "\n\n"
+        << "Nimbrel's own files (pictures, icon sets) are in " << platform::ProgramPath() << "\n"
+        << "--now YYYY-MM-DDTHH:MM:SS[Z|+HH:MM|-HH:MM] sets the program's clock for the run (expiry,\n"
+        << "staleness, sun and moon, the forecast's start), so a recorded document plays at its own time.\n\n"
         << "Commands:\n";
     for (const CliCommand& command : CliCommands())
         out << "  " << command.usage << "\n      " << command.summary << '\n';
     out << "\nExit codes: 0 done, 1 an error or nothing loaded, 2 usage, 3 connection failure (the failure "
            "on\n"
-        << "standard error), 4 a setting is missing (the setup page on standard error).\n"
+        << "standard error), 4 a setting is missing (the setup page on standard error). An optional request\n"
+        << "that failed (the worded forecast, sun and moon times, a station-search page) does not change "
+           "the\n"
+        << "exit code when the data was printed: its failure follows \"warning: \" on standard error.\n"
         << "Messages the service shows print to standard error as \"caption: message\" and answer their\n"
         << "first button.\n";
 }
@@ -47,6 +53,24 @@ private:
     platform::MessageHandler previous_;
 };
 
+// Sets the program's clock for one command (when a time was given) and puts back what it was afterwards.
+class ClockSetting {
+public:
+    explicit ClockSetting(const QDateTime& now)
+        : set_(now.isValid()) {
+        if (set_)
+            previous_ = platform::SetNow(now);
+    }
+    ~ClockSetting() {
+        if (set_)
+            platform::SetNow(previous_);
+    }
+
+private:
+    bool set_;
+    QDateTime previous_;
+};
+
 int Usage(QTextStream& err, const QString& text) {
     err << "nimbrel-cli: " << text << "\nusage: " << kUsage << " (see nimbrel-cli --help)\n";
     return ExitUsage;
@@ -56,6 +80,7 @@ int Usage(QTextStream& err, const QString& text) {
 
 int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     QString configFile = platform::ProfilePath() + QStringLiteral("nimbrel.ini");
+    QDateTime now;
     qsizetype i = 0;
     for (; i < arguments.size() && arguments[i].startsWith('-'); ++i) {
         const QString& option = arguments[i];
@@ -67,6 +92,14 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
             configFile = option.mid(9);
         } else if (option == QLatin1String("--config") && i + 1 < arguments.size()) {
             configFile = arguments[++i];
+        } else if (option == QLatin1String("--now") || option.startsWith(QLatin1String("--now="))) {
+            const QString text = option.startsWith(QLatin1String("--now="))
+                                     ? option.mid(6)
+                                     : (i + 1 < arguments.size() ? arguments[++i] : QString());
+            now = platform::ParseClockSetting(text);
+            if (!now.isValid())
+                return Usage(
+                    err, QStringLiteral("--now wants YYYY-MM-DDTHH:MM:SS[Z|±HH:MM], not \"%1\"").arg(text));
         } else {
             return Usage(err, QStringLiteral("unknown option or missing value: \"%1\"").arg(option));
         }
@@ -83,6 +116,7 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     }
 
     const MessagesToStream messages(err);
+    const ClockSetting clock(now);
     CliContext cli(configFile, out, err);
     try {
         return command->run(cli, rest);

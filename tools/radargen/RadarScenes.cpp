@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RadarScenes.h"
 
+#include "art/ImageryArt.h"
 #include "art/NamedPictures.h"
 
 #include <QFont>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
-#include <array>
 #include <cmath>
 
 namespace radargen {
@@ -27,12 +28,6 @@ public:
 private:
     quint32 state_;
 };
-
-// The radar's reflectivity colours, from 5 dBZ upwards in steps of 5.
-const std::array<QRgb, 14> Scale = {
-    qRgb(4, 233, 231), qRgb(1, 159, 244), qRgb(3, 0, 244),   qRgb(2, 253, 2),   qRgb(1, 197, 1),
-    qRgb(0, 142, 0),   qRgb(253, 248, 2), qRgb(229, 188, 0), qRgb(253, 149, 0), qRgb(253, 0, 0),
-    qRgb(212, 0, 0),   qRgb(188, 0, 0),   qRgb(248, 0, 253), qRgb(152, 84, 198)};
 
 // Corners of the county grid, jittered: the same for every layer of a size.
 QList<QList<QPointF>> CountyGrid(QSize size) {
@@ -129,7 +124,10 @@ qreal Intensity(qreal x, qreal y, qreal shift) {
     for (const auto& cell : cells) {
         const qreal dx = px - cell.x;
         const qreal dy = py - cell.y;
-        sum += cell.peak * std::exp(-(dx * dx + dy * dy) / (2 * cell.radius * cell.radius));
+        const qreal spread = 2 * cell.radius * cell.radius;
+        // Beyond three radii a cell adds nothing that shows.
+        if (dx * dx + dy * dy < 4.5 * spread)
+            sum += cell.peak * std::exp(-(dx * dx + dy * dy) / spread);
     }
     const qreal texture = 0.6 * Noise(px / 14, py / 14) + 0.4 * Noise(px / 5, py / 5);
     return sum * (0.8 + 0.3 * texture);
@@ -138,17 +136,25 @@ qreal Intensity(qreal x, qreal y, qreal shift) {
 } // namespace
 
 QImage Echoes(QSize size, int step, int steps) {
+    QList<QRgb> scale;
+    for (const QColor& colour : art::RadarScale())
+        scale.append(colour.rgb());
     QImage image = Transparent(size);
     const qreal shift = (step - (steps - 1)) * 9.0 + 40;
     const qreal sx = 600.0 / size.width();
     const qreal sy = 550.0 / size.height();
-    for (int y = 0; y < size.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
+    // The radar's bins are about two pixels across.
+    for (int y = 0; y < size.height(); y += 2) {
+        for (int x = 0; x < size.width(); x += 2) {
             const qreal dbz = Intensity(x * sx, y * sy, shift) * 58;
             if (dbz < 5)
                 continue;
-            line[x] = Scale[std::min<int>(int(Scale.size()) - 1, int((dbz - 5) / 5))];
+            const QRgb colour = scale[std::min<int>(int(scale.size()) - 1, int((dbz - 5) / 5))];
+            for (int row = y; row < std::min(y + 2, size.height()); ++row) {
+                auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+                for (int column = x; column < std::min(x + 2, size.width()); ++column)
+                    line[column] = colour;
+            }
         }
     }
     return image;
@@ -234,11 +240,11 @@ QImage Cities(QSize size, const QStringList& names) {
     font.setPixelSize(11);
     font.setBold(true);
     painter.setFont(font);
-    Random random(53);
-    for (int i = 0; i < names.size(); ++i) {
-        const QPointF at =
-            i == 0 ? QPointF(size.width() * 0.55, size.height() * 0.45)
-                   : QPointF(random.Between(40, size.width() - 110), random.Between(30, size.height() - 30));
+    // Places as shares of the map, the first at the radar.
+    static const QPointF places[] = {{0.55, 0.45}, {0.22, 0.34}, {0.5, 0.78}, {0.42, 0.12},
+                                     {0.8, 0.62},  {0.86, 0.85}, {0.3, 0.6},  {0.12, 0.18}};
+    for (int i = 0; i < names.size() && i < int(std::size(places)); ++i) {
+        const QPointF at(size.width() * places[i].x(), size.height() * places[i].y());
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::black);
         painter.drawRect(QRectF(at.x() - 2, at.y() - 2, 5, 5));
@@ -289,10 +295,30 @@ QImage OfficeOverlay(QSize size) {
     return image;
 }
 
+namespace {
+
+// The base map in few colours (a GIF holds 255), drawn once per size.
+const QImage& RegionalMap(QSize size) {
+    static QHash<QPair<int, int>, QImage> maps;
+    QImage& map = maps[qMakePair(size.width(), size.height())];
+    if (map.isNull()) {
+        map = art::RadarBackground(size).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < map.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(map.scanLine(y));
+            for (int x = 0; x < map.width(); ++x)
+                line[x] = qRgb(qRed(line[x]) & 0xF0, qGreen(line[x]) & 0xF0, qBlue(line[x]) & 0xF0);
+        }
+        QPainter painter(&map);
+        painter.drawImage(0, 0, Counties(size));
+    }
+    return map;
+}
+
+} // namespace
+
 QImage RegionalRadar(QSize size, int step, int steps) {
-    QImage image = art::RadarBackground(size).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage image = RegionalMap(size);
     QPainter painter(&image);
-    painter.drawImage(0, 0, Counties(size));
     painter.drawImage(0, 0, Echoes(size, step, steps));
     return image;
 }

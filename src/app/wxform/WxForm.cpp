@@ -10,7 +10,9 @@
 #include "art/ImageLists.h"
 #include "art/TrayArt.h"
 #include "controls/Colors.h"
+#include "data/DataMod.h"
 #include "data/IniFile.h"
+#include "imagery/core/CustomRxImage.h"
 #include "imagery/widgets/BusyArt.h"
 #include "imagery/widgets/GifObject.h"
 #include "imagery/widgets/ProgressDlg.h"
@@ -70,6 +72,7 @@ TWxForm::TWxForm(QWidget* parent)
     BuildCurrentPage();
     BuildForecastArea();
     BuildAdvisoryPage();
+    BuildImageryPage();
     BuildTray();
     SpreadWindowColor();
     SpreadColor1();
@@ -99,6 +102,7 @@ TWxForm::TWxForm(QWidget* parent)
     connect(DurationTimer, &QTimer::timeout, this,
             [this] { Guarded([this] { DoDurationTimer(DurationTimer); }); });
 
+    InstallProgressSink();
     Ini = std::make_unique<IniFile>(ProfilePath() + ConfigurationFileName());
     WritePID();
     snapshot_ = TUiSnapshot::FromEnvironment(this);
@@ -176,6 +180,8 @@ void TWxForm::AfterConstruction() {
     ForecastTimer->SetEnabled(true);
     AlertTimer->SetEnabled(true);
     InsetTimer->SetEnabled(true);
+    if (TData* data = TData::Instance(); data && imageLoop_)
+        data->ImageSet()->Locate(QStringLiteral("Name"), imageLoop_->ImageName, {.caseInsensitive = true});
 }
 
 bool TWxForm::event(QEvent* event) {

@@ -3,6 +3,7 @@
 
 #include "app/wxform/WxFormTimes.h"
 #include "controls/Picture.h"
+#include "services/core/ProgressSink.h"
 #include "services/core/WorkEvents.h"
 
 #include <QColor>
@@ -17,31 +18,40 @@
 
 class IniFile;
 class QAction;
+class QIODevice;
 class QMenu;
+class QNetworkCookieJar;
 class QPlainTextEdit;
 class QScrollBar;
+class QSlider;
 class QTimer;
+class QWheelEvent;
 class RefreshTimer;
 class TBalloonHints;
 class TclListBox;
 class TCompass;
+class TCustomRxImage;
 class TCustomWxService;
 class TDayControl;
+class TgCheckLabel;
 class TgLabel;
 class TGifObject;
 class TImage;
 class TImageButton;
 class TImageGauge;
 class TImageLabel;
+class TImgOptionForm;
 class TnControl;
 class TnPageControl;
 class TnScrollBox;
 class TnTabControl;
 class TProgressDlg;
+class TSetupLookupCombo;
 class TSplashScreen;
 class TTemperature;
 class TUiSnapshot;
 class TWxSetupDlg;
+class TZImage;
 namespace platform {
 class TrayIcon;
 class WindowRecord;
@@ -54,7 +64,11 @@ struct TWxFormState {
     bool ClosingFlag = false;
     // A download announcing more bytes than this shows the progress dialog (lowered while setup is open).
     qint64 ProgressThreshold = wxform::NormalProgressThreshold;
+    // The last automatic update check (invalid until the first), and what the update server answered then.
     QDateTime LastUpdateCheck;
+    int VersionCode = 0;
+    QString PromoImageURL;
+    QString PromoLinkText;
     // The advisories announced so far ("event,expiry,geocode city"), in memory only.
     QStringList AdvisoryHistory;
     QString Headline; // of the advisory shown last
@@ -78,8 +92,10 @@ struct TWxFormState {
 // tray (WxFormTray, WxFormTrayTemperature), progress and failures (WxFormProgress), page switching
 // (WxFormPages), colours (WxFormColors), the current view (WxFormCurrentPage, WxFormCurrentView,
 // WxFormConditionPictures), the forecast (WxFormForecastArea, WxFormForecastView), the advisories
-// (WxFormAdvisoryPage, WxFormAdvisoryView, WxFormAdvisoryNotice), first run (WxFormFirstRun), setup
-// (WxFormSetup), help, About and the history window (WxFormHelp, WxFormWebLinks) and closing (WxFormClosing).
+// (WxFormAdvisoryPage, WxFormAdvisoryView, WxFormAdvisoryNotice), the imagery (WxFormImageryPage,
+// WxFormImagery), first run (WxFormFirstRun), setup (WxFormSetup), help, About and the history window
+// (WxFormHelp, WxFormWebLinks), the update check (WxFormUpdate, WxFormUpdateHttp), printing (WxFormPrint)
+// and closing (WxFormClosing).
 class TWxForm : public QWidget, private TWxFormState {
     Q_OBJECT
 public:
@@ -147,6 +163,8 @@ public:
     void DownloadEnd(QObject* sender, TWorkMode mode);
     void ConnectFailure(const QString& caption, const QString& message);
     TProgressDlg* ProgressDialog() const;
+    // The shared progress dialog, made when first needed.
+    TProgressDlg* EnsureProgressDialog();
     // Runs a handler of a timer, a click or the tray; an error that escapes it is shown in the application's
     // error dialog and the program continues.
     void Guarded(const std::function<void()>& handler);
@@ -220,6 +238,27 @@ public:
     void AlertMouseDown(QObject* sender);
     void DoDurationTimer(QObject* sender);
 
+    // ---- Imagery
+    TCustomRxImage* ImageLoop() const;
+    // The image loop of the service's kind, replacing the one before; none for a kind without imagery.
+    void CreateImageLoop(const QString& kind);
+    void FreeImageLoop();
+    void ShowImagery();
+    void SelectImageSet(int key);
+    void dblImagesDropDown();
+    void dblImagesCloseUp();
+    void dbFiltersCloseUp();
+    void ZoomBarChange();
+    void FWxImageZoomChange();
+    void FWxImageMouseWheelDown(bool& handled);
+    void FWxImageMouseWheelUp(bool& handled);
+    void AnimateCheck();
+    void ImgOptionsMouseUp();
+    void ImgRefreshMouseUp();
+    // Stops a running animation and unticks Animate (page, filter and service changes, closing).
+    void StopAnimation();
+    TImgOptionForm* ImgOptionForm() const { return imgOptionForm_; }
+
     // ---- First run and setup
     void WritePID();
     void ResetConfiguration();
@@ -237,6 +276,33 @@ public:
     void SetupApplied();
     bool SetupOpen() const { return setupDialog_ != nullptr; }
     TWxSetupDlg* SetupDialog() const { return setupDialog_; }
+
+    // ---- Update check: the window's own requests to the program's update server. Each runs the event loop
+    // (downloads, dialogs): re-check what you hold afterwards.
+    // Called by every current-conditions refresh: checks when the last check is more than a day old.
+    void DailyUpdateCheck();
+    // One check; silent leaves out the "no update" message (automatic checks). A check asked for while one
+    // runs is left out.
+    void CheckForUpdate(bool silent);
+    // The action code of the version file; fills PromoImageURL and PromoLinkText for codes above 1.
+    int ReadVersionFile(const QString& path);
+    // Codes 1 (a newer version: the download page opens in the browser) and 10 (a promotion on the splash
+    // screen); other codes do nothing.
+    void ActOnVersionCode(int code);
+    // Code 21: the server's "Message.txt", first line as caption, second as message.
+    void ShowServerMessage(int code);
+    // GET url into sink with the window's cookies, basic authentication with `user` and the user agent
+    // `agent`; true for a whole answer with status 200-202. Nothing is requested while the program is ending.
+    bool OwnHttpGet(const QString& url, const QString& agent, QIODevice* sink, const QString& user,
+                    qint64 sizeLimit);
+    // base + name into ProfilePath + name, kept only when it arrived whole and not empty; nothing without a
+    // connection.
+    bool DownloadOwnFile(const QString& base, const QString& name);
+    // base + name into sink, without the connection test.
+    bool DownloadOwnText(const QString& base, const QString& name, QIODevice& sink);
+
+    // ---- Printing: the Print button previews and prints the advisory shown.
+    void iBtnPrintMouseUp();
 
     // The desktop session is ending (log-out, SIGTERM): close without asking, saving everything.
     void EndSession();
@@ -329,6 +395,24 @@ public:
     TgLabel* glAdvisories2;
     TgLabel* alBottomEdge;
 
+    // Imagery page
+    TZImage* FWxImage;
+    TImage* ImageLegend;
+    TSetupLookupCombo* dbFilters;
+    TSetupLookupCombo* dblImages;
+    TnControl* ImageryGroup;
+    TgLabel* gLabel11;
+    QSlider* ZoomBar;
+    TgCheckLabel* Animate;
+    TImageButton* iBtnImgOptions;
+    TImageButton* iBtnImgRefresh;
+    TImageLabel* imgFlood;
+    TImageLabel* imgHazardous;
+    TImageLabel* imgMarine;
+    TImageLabel* imgTornado;
+    TImage* ImageryAd;
+    TgLabel* ilBottomEdge;
+
     // Tray menu
     QMenu* PopupMenu;
     QAction* mTitle;
@@ -366,6 +450,7 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     // One kind of refresh: whether it runs, and whether it was asked for again while it ran.
@@ -385,6 +470,12 @@ private:
     void BuildCurrentPage();
     void BuildForecastArea();
     void BuildAdvisoryPage();
+    void BuildImageryPage();
+    void BuildImageryGroup();
+    void ShowImageChoice();
+    // A wheel turn over the Imagery page goes to the picture first; true when it took it.
+    bool ImageryWheel(QObject* watched, QEvent* event);
+    void WireImageLoop();
     void BuildTray();
     void LayoutForecastArea();
     void SetInsetWidth(int width);
@@ -416,10 +507,18 @@ private:
     void ShowTrayBalloon(const QString& title, const QString& text, int kind, int ms);
 
     void SetTrayPicture(const QIcon& icon);
+    void InstallProgressSink();
     void NoteDisplayed(const QString& what);
 
     // Setup
     void ApplySetupChanges(const TWxSetupDlg& dialog);
+
+    // Update check
+    QString UpdateUserName() const;
+    bool DownloadPromotion();
+
+    // Printing
+    QStringList PrintLines() const;
     void EndStartup();
 
     std::unique_ptr<IniFile> Ini;
@@ -428,7 +527,11 @@ private:
     std::unique_ptr<TUiSnapshot> snapshot_;
     QPointer<TSplashScreen> splash_;
     QPointer<TCustomWxService> service_;
+    QPointer<TCustomRxImage> imageLoop_;
+    TImgOptionForm* imgOptionForm_ = nullptr; // a tool window of this one
+    QString imageComboText_;
     QPointer<TProgressDlg> progress_;
+    std::unique_ptr<TProgressSink> progressSink_;
     TGifObject* busy_ = nullptr;
     TImageList glyphImages_;
     TImageList moonImages_;
@@ -450,6 +553,9 @@ private:
     // The user cancelled setup: the service's own requests for it wait until setup ends with OK.
     bool setupDeclined_ = false;
     bool failureDialogOpen_ = false;
+    bool updateCheckRunning_ = false;
+    // The cookies of the window's own requests (CookieManager).
+    QNetworkCookieJar* cookies_ = nullptr;
     int iconLibraryUsers_ = 0;
     bool destroyed_ = false;
     bool placed_ = false;

@@ -8,6 +8,7 @@
 
 #include "art/TrayArt.h"
 #include "controls/StripedList.h"
+#include "controls/nControl.h"
 #include "data/IniFile.h"
 #include "platform/Clock.h"
 #include "platform/ProgramFiles.h"
@@ -172,7 +173,10 @@ void TWxForm::AlertMouseDown(QObject* sender) {
 }
 
 bool TWxForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
+    if (ImageryWheel(watched, event))
+        return true;
+    if (event->type() == QEvent::MouseButtonPress &&
+        !ImageryTab->isAncestorOf(qobject_cast<QWidget*>(watched))) {
         QObject* sender = watched == mAdvisory->viewport()       ? mAdvisory
                           : watched == clbAdvisories->viewport() ? static_cast<QObject*>(clbAdvisories)
                                                                  : watched;

@@ -7,6 +7,7 @@
 #include "app/wxform/WxFormTimes.h"
 #include "data/IniFile.h"
 #include "imagery/widgets/GifObject.h"
+#include "imagery/widgets/ImgOptionForm.h"
 #include "notices/MsgDialog.h"
 #include "platform/TrayIcon.h"
 
@@ -42,6 +43,10 @@ void TWxForm::closeEvent(QCloseEvent* event) {
 }
 
 void TWxForm::FormClose() {
+    StopAnimation();
+    FreeImageLoop();
+    if (imgOptionForm_)
+        imgOptionForm_->hide();
     if (busy_)
         busy_->Stop();
     ForecastTimer->SetEnabled(false);
@@ -64,6 +69,7 @@ void TWxForm::FormDestroy() {
         return;
     destroyed_ = true;
     snapshot_.reset();
+    FreeImageLoop();
     FreeService();
     for (RefreshTimer* timer : {CurrentTimer, AlertTimer, ForecastTimer, InsetTimer})
         timer->SetEnabled(false);

@@ -50,7 +50,7 @@ void TWxForm::SpreadWindowColor() {
     nConditions->SetClientColor(windowColor_);
     nInset->SetColor(windowColor_);
     glDay->SetColor(windowColor_);
-    for (TgLabel* edge : {glAdvisories1, alBottomEdge})
+    for (TgLabel* edge : {glAdvisories1, alBottomEdge, ilBottomEdge})
         edge->SetColor(windowColor_);
     HumidityGauge->SetBackColor(windowColor_);
     Compass->SetBackColor(windowColor_);
@@ -65,6 +65,7 @@ void TWxForm::SpreadColor1() {
     nInset->SetClientColor(color1_);
     for (TgLabel* headline : {glHeadline, gLabel7})
         headline->SetColor(color1_);
+    ImageryGroup->SetClientColor(color1_);
     const QColor dayEnd = DayGradientEnd(color1_);
     glDay->SetColor2(dayEnd);
     const QColor gaugeText = BlendColor(dayEnd, color1_, 12, 20);
@@ -80,6 +81,7 @@ void TWxForm::SpreadColor2() {
     nForecasts->SetColor2(color2_);
     nInset->SetClientColor2(color2_);
     glAdvisories2->SetColor2(color2_);
+    ImageryGroup->SetClientColor2(color2_);
 }
 
 void TWxForm::ColorDayControl(TDayControl* panel) {

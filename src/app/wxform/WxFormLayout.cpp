@@ -152,10 +152,13 @@ void TWxForm::BuildUtility() {
     iBtnPrint = NewImageButton(nUtility, QStringLiteral("iBtnPrint"), QStringLiteral("Print"), &buttonImages_,
                                art::ButtonPrint, QPoint(0, 44));
     iBtnHistory->setEnabled(false);
-    iBtnPrint->setEnabled(false);
     iBtnHistory->OnMouseUp = [this](TImageButton*, QMouseEvent* event) {
         if (event->button() == Qt::LeftButton)
             Guarded([this] { glHistoryClick(); });
+    };
+    iBtnPrint->OnMouseUp = [this](TImageButton*, QMouseEvent* event) {
+        if (event->button() == Qt::LeftButton)
+            Guarded([this] { iBtnPrintMouseUp(); });
     };
 
     WorkImage = new TImage(nUtility);

@@ -8,6 +8,7 @@
 #include "controls/GradientLabel.h"
 #include "controls/nControl.h"
 #include "controls/nPageControl.h"
+#include "imagery/core/CustomRxImage.h"
 #include "platform/Clock.h"
 #include "services/core/WxService.h"
 
@@ -36,6 +37,9 @@ void TWxForm::clPageControl1Changing(int, bool&) {
 void TWxForm::clPageControl1Change() {
     currentPage_ = clPageControl1->ActivePageIndex();
     const ServiceWatch service(*this);
+    // Leaving the pictures stops their loop.
+    if (currentPage_ != PageImagery && imageLoop_ && imageLoop_->Animating())
+        StopAnimation();
     switch (currentPage_) {
     case PageCurrent:
         glForecastTime->show();
@@ -64,6 +68,7 @@ void TWxForm::clPageControl1Change() {
     case PageImagery:
         glForecastTime->hide();
         glTitle->SetCaption(QStringLiteral("Imagery"));
+        ShowImagery();
         break;
     default:
         break;

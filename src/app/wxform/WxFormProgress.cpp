@@ -10,6 +10,7 @@
 #include "notices/MsgDialog.h"
 #include "platform/Shell.h"
 #include "platform/TrayIcon.h"
+#include "services/core/ProgressSink.h"
 
 #include <QApplication>
 #include <limits>
@@ -19,7 +20,51 @@ namespace {
 // The message dialog shows a caller's picture for a type it does not know.
 constexpr int CustomPictureType = 1;
 
+// The window's progress dialog as the code below the windows sees it (the image loop's multi-frame fetches).
+class TFormProgress : public TProgressSink {
+public:
+    explicit TFormProgress(TWxForm& form)
+        : form_(form) {}
+    ~TFormProgress() override {
+        if (ProgressSink() == this)
+            SetProgressSink(nullptr);
+    }
+    void SetMessage(const QString& text) override { form_.EnsureProgressDialog()->SetMessage(text); }
+    void SetMin(int value) override { form_.EnsureProgressDialog()->SetMin(value); }
+    int GetMax() const override { return form_.EnsureProgressDialog()->GetMax(); }
+    void SetMax(int value) override { form_.EnsureProgressDialog()->SetMax(value); }
+    void SetPosition(int value) override { form_.EnsureProgressDialog()->SetPosition(value); }
+    void Show() override {
+        if (form_.ApplicationVisible())
+            form_.EnsureProgressDialog()->show();
+    }
+    void Hide() override {
+        if (TProgressDlg* dialog = form_.ProgressDialog())
+            dialog->hide();
+    }
+    bool IsVisible() const override {
+        const TProgressDlg* dialog = form_.ProgressDialog();
+        return dialog && dialog->isVisible();
+    }
+
+private:
+    TWxForm& form_;
+};
+
 } // namespace
+
+void TWxForm::InstallProgressSink() {
+    progressSink_ = std::make_unique<TFormProgress>(*this);
+    SetProgressSink(progressSink_.get());
+}
+
+TProgressDlg* TWxForm::EnsureProgressDialog() {
+    if (!progress_) {
+        progress_ = new TProgressDlg(this);
+        progress_->setObjectName(QStringLiteral("ProgressDlg"));
+    }
+    return progress_;
+}
 
 // The busy light follows the transfer; the window stays alive through the download's own event loop.
 void TWxForm::DownloadBegin(QObject*, TWorkMode mode, qint64 expected) {
@@ -27,10 +72,7 @@ void TWxForm::DownloadBegin(QObject*, TWorkMode mode, qint64 expected) {
         busy_->Play();
     if (QApplication::activeWindow() != this || mode != TWorkMode::wmRead || expected <= ProgressThreshold)
         return;
-    if (!progress_) {
-        progress_ = new TProgressDlg(this);
-        progress_->setObjectName(QStringLiteral("ProgressDlg"));
-    }
+    EnsureProgressDialog();
     progress_->SetMessage(QStringLiteral("Retrieving information...") + QString::number(expected) +
                           QStringLiteral(" :bytes "));
     progress_->SetMin(0);

@@ -84,7 +84,9 @@ template <class Refresh> void TWxForm::RunRefresh(RefreshState& state, Refresh&&
         RunRefresh(state, refresh);
 }
 
+// With or without a connection, every current-conditions refresh runs the daily update check.
 void TWxForm::UpdateCurrent() {
+    QPointer<TWxForm> self(this);
     RunRefresh(current_, [this]() -> QPointer<TCustomWxService> {
         BusyScope busy(this);
         const ServiceWatch service(*this);
@@ -92,6 +94,8 @@ void TWxForm::UpdateCurrent() {
             service->RefreshCurrent();
         return service.get();
     });
+    if (self)
+        DailyUpdateCheck();
 }
 
 void TWxForm::CloseSplash() {

@@ -9,6 +9,7 @@
 #include "controls/Colors.h"
 #include "controls/GradientLabel.h"
 #include "controls/Image.h"
+#include "controls/nPageControl.h"
 #include "controls/nTabControl.h"
 #include "data/DataMod.h"
 #include "data/Endpoints.h"
@@ -78,9 +79,15 @@ void TWxForm::ApplyService() {
         Logo1->SetPicture(logo ? TPicture::FromImage(*logo) : TPicture());
         glLatitude->SetCaption(QStringLiteral("Latitude: ") + service_->GetLatitude());
         glLongitude->SetCaption(QStringLiteral("Longitude: ") + service_->GetLongitude());
+        clPageControl1->SetTabVisible(2, service_->GetRadar() != 0);
         TabHideShow();
         service_->SetAllowTemp(Ini->ReadBool(Options, QStringLiteral("AllowTemp"), false));
     }
+    // The image loop follows the service (checking its image server may wait on the network).
+    QPointer<TWxForm> self(this);
+    CreateImageLoop(service_ ? service_->GetName() : QString());
+    if (!self)
+        return;
     ApplyOptions();
 }
 
@@ -149,6 +156,10 @@ void TWxForm::FreeService() {
 
 void TWxForm::ApplyOptions() {
     if (!service_ || !Ini)
+        return;
+    QPointer<TWxForm> self(this);
+    SelectImageSet(Ini->ReadInteger(service_->GetSectionName(), QStringLiteral("Radar"), 0));
+    if (!self || !service_)
         return;
     if (Ini->SectionExists(Wx)) {
         CurrentTimer->SetInterval(Minutes(*Ini, QStringLiteral("ccInterval"), 15) * wxform::MinuteMs);

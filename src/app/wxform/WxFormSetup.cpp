@@ -109,7 +109,8 @@ void TWxForm::EndStartup() {
 }
 
 // The colours apply at once; then, by the change flags, the service is re-created and what changed is shown
-// again. A new location refreshes everything and checks for a program update at the next current refresh.
+// again. A new location refreshes everything and checks for a program update at the next current refresh;
+// "Update Now" checks at once.
 void TWxForm::ApplySetupChanges(const TWxSetupDlg& dialog) {
     SetWindowColor(dialog.Color1());
     SetColor1(dialog.Color2());
@@ -119,6 +120,7 @@ void TWxForm::ApplySetupChanges(const TWxSetupDlg& dialog) {
     if (dialog.LocationEdited) {
         LastUpdateCheck = platform::Now().addDays(-1);
         ApplyService();
+        dbFiltersCloseUp();
         UpdateForecast();
         UpdateAlerts();
         UpdateCurrent();
@@ -135,9 +137,12 @@ void TWxForm::ApplySetupChanges(const TWxSetupDlg& dialog) {
         ApplyOptions();
         UpdateTrayIcon();
         CheckInset();
+        ShowImagery();
     }
-    if (dialog.UpdateRequested)
+    if (dialog.UpdateRequested) {
         Ini->WriteBool(QStringLiteral("Options"), QStringLiteral("Update"), true);
+        CheckForUpdate(false);
+    }
 }
 
 // The dialog works on the active service, so it lets go of the old one before the window replaces it.

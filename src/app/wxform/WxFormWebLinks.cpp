@@ -4,17 +4,21 @@
 
 #include "controls/GradientLabel.h"
 #include "controls/Image.h"
+#include "imagery/core/CustomRxImage.h"
 #include "services/core/WxService.h"
 
 #include <QKeyEvent>
 
-// The page of the service that belongs to what is shown: the conditions page, or the advisory's own link.
+// The page of the service that belongs to what is shown: the conditions page, the advisory's own link or the
+// image's page.
 void TWxForm::ServiceOpenURL() {
     QString target;
     if (currentPage_ == 0 && service_)
         target = service_->GetCurrentPageURL();
     else if (currentPage_ == 1 && glAlertLink->Caption() != QLatin1String("No Advisory Link"))
         target = glAlertLink->Caption();
+    else if (currentPage_ == 2 && imageLoop_)
+        target = imageLoop_->GetLinkURL();
     if (!target.isEmpty())
         OpenDocument(target);
 }

@@ -73,7 +73,8 @@ public:
     int FrameDelay = 160; // ms between animation steps of a GIF
     bool TransparentMode() const { return transparentMode_; }
     QString LoadedFile;
-    QStringList Frames; // local paths of the frames, in play order
+    QStringList Frames;    // local paths of the frames, in play order
+    QStringList FrameURLs; // where each of them was fetched from (or would have been, when cached)
     QString BaseURL;
     QString URLPath;
     int ViewIndex = -1;
@@ -134,6 +135,8 @@ public:
     virtual bool GetOptionChecked(const QString& Name, QString& Value) const;
     virtual void SetOption(const QString& Name, bool Checked, const QString& Value);
     virtual void SetOptionChecked(const QString& Name, bool Checked);
+    // The files of the layers drawn around the frame, bottom first (none in the base).
+    virtual QStringList LayerFiles() const { return {}; }
 
     // ---- Non-virtual operations
     QString GetDataDir() const;

@@ -172,6 +172,7 @@ QStringList TCustomRxImage::FetchFrames(const QString& Name) {
         ProgressSink()->Show();
     }
     Frames.clear();
+    FrameURLs.clear();
     FrameIndex = 0;
     for (int i = 0; i < count; ++i) {
         const QString path = CachePath(cacheDir, fileName);
@@ -183,6 +184,7 @@ QStringList TCustomRxImage::FetchFrames(const QString& Name) {
         }
         if (present) {
             Frames.append(path);
+            FrameURLs.append(url + fileName);
             if (dialog && ProgressSink())
                 ProgressSink()->SetPosition(i);
         }
@@ -219,6 +221,7 @@ bool TCustomRxImage::FetchImage(const QString& Name) {
         return true;
     if (cached) {
         Frames.append(path);
+        FrameURLs.append(url + fileName);
         FrameIndex = int(Frames.size()) - 1;
         return true;
     }
@@ -228,6 +231,7 @@ bool TCustomRxImage::FetchImage(const QString& Name) {
         return false;
     if (result && !listed) {
         Frames.append(path);
+        FrameURLs.append(url + fileName);
         FrameIndex = int(Frames.size()) - 1;
     }
     Refresh = false;

@@ -6,8 +6,10 @@
 #include "imagery/core/CustomRxImage.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <tuple>
 
 namespace {
 
@@ -25,7 +27,7 @@ int PositionOf(int opacity) {
 } // namespace
 
 TImgOptionForm::TImgOptionForm(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , clImgOptions(new TclCheckListBox(this))
     , Transparency(new QSlider(Qt::Horizontal, this))
     , TransparencyLabel(new QLabel(QStringLiteral("Transparency"), this)) {
@@ -41,9 +43,9 @@ TImgOptionForm::TImgOptionForm(QWidget* parent)
 
     TransparencyLabel->setObjectName(QStringLiteral("TransparencyLabel"));
     TransparencyLabel->setFont(ArialFont(12, true));
-    TransparencyLabel->setGeometry(8, 200, 96, 28);
+    TransparencyLabel->setGeometry(8, 196, 96, 28);
     Transparency->setObjectName(QStringLiteral("Transparency"));
-    Transparency->setGeometry(104, 198, 158, 32);
+    Transparency->setGeometry(104, 194, 158, 28);
     Transparency->setRange(0, Steps);
     Transparency->setPageStep(1);
     Transparency->setValue(Steps);
@@ -51,6 +53,30 @@ TImgOptionForm::TImgOptionForm(QWidget* parent)
     Transparency->setTickInterval(1);
     Transparency->setToolTip(QStringLiteral("Tranparency Level"));
     connect(Transparency, &QSlider::valueChanged, this, &TImgOptionForm::TransparencyChange);
+    // The bar's ends say which way is which.
+    for (const auto& [text, left, alignment] :
+         {std::tuple{"Clear", 104, Qt::AlignLeft}, std::tuple{"Opaque", 190, Qt::AlignRight}}) {
+        auto* end = new QLabel(QString::fromLatin1(text), this);
+        end->setFont(ArialFont(11));
+        end->setGeometry(left, 222, 72, 14);
+        end->setAlignment(alignment | Qt::AlignVCenter);
+    }
+}
+
+// Beside the window it belongs to, where there is room; else over it.
+void TImgOptionForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (placed_ || !parentWidget())
+        return;
+    placed_ = true;
+    const QRect owner = parentWidget()->window()->frameGeometry();
+    const QRect screen = parentWidget()->screen() ? parentWidget()->screen()->availableGeometry() : QRect();
+    QPoint at(owner.right() + 8, owner.top() + 60);
+    if (!screen.isNull() && at.x() + frameGeometry().width() > screen.right())
+        at.setX(owner.left() - frameGeometry().width() - 8);
+    if (!screen.isNull() && at.x() < screen.left())
+        at = QPoint(owner.right() - frameGeometry().width() - 40, owner.top() + 90);
+    move(at);
 }
 
 void TImgOptionForm::AssignImage(TCustomRxImage* image) {

@@ -26,9 +26,13 @@ public:
     QSlider* Transparency;
     QLabel* TransparencyLabel;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void OptionClicked(int row);
     void TransparencyChange(int position);
 
     QPointer<TCustomRxImage> image_;
+    bool placed_ = false;
 };

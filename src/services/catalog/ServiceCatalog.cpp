@@ -5,6 +5,8 @@
 #include "services/acu/AcuService.h"
 #include "services/nws/NWSRxImages.h"
 #include "services/nws/NWxService.h"
+#include "services/nwsapi/NWSAPIRxImages.h"
+#include "services/nwsapi/NWSAPIService.h"
 #include "services/twc/TWCRxImages.h"
 #include "services/twc/TWCService.h"
 
@@ -28,6 +30,7 @@ const std::vector<ServiceKind>& Kinds() {
         {QStringLiteral("NWS"), Create<TNWxService>},
         {QStringLiteral("ACU"), Create<TAcuService>},
         {QStringLiteral("TWC"), Create<TTWCService>},
+        {QStringLiteral("NWSAPI"), Create<TNWSAPIService>},
     };
     return kinds;
 }
@@ -52,6 +55,7 @@ const std::vector<ImageLoopKind>& LoopKinds() {
         {QStringLiteral("NWS"), CreateLoop<TNWSRxImages>},
         {QStringLiteral("ACU"), CreateLoop<TAcuRxImages>},
         {QStringLiteral("TWC"), CreateLoop<TTWCRxImages>},
+        {QStringLiteral("NWSAPI"), CreateLoop<TNWSAPIRxImages>},
     };
     return kinds;
 }

@@ -3,6 +3,8 @@
 
 #include "platform/TextCodec.h"
 
+#include <QUrl>
+
 namespace {
 
 bool KeptAsIs(char c) {
@@ -39,4 +41,8 @@ QByteArray EncodeForm(const QStringList& lines) {
         pairs.append(UrlEncode(key) + '=' + UrlEncode(value));
     }
     return pairs.join('&');
+}
+
+QString EncodeUrlPart(const QString& value, const QByteArray& keep) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(value, keep));
 }

@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -197,7 +198,10 @@ void THttpClient::Consume(Transfer& transfer) {
     }
     if (IsRedirect(status))
         return;
-    if (transfer.sink && status < 300 && transfer.sink->write(data) != data.size()) {
+    if (status >= 300) {
+        QByteArray& kept = transfer.response.ErrorBody;
+        kept += data.left(std::max<qint64>(0, THttpResponse::ErrorBodyLimit - kept.size()));
+    } else if (transfer.sink && transfer.sink->write(data) != data.size()) {
         transfer.abortReason =
             QStringLiteral("Cannot write the download: %1").arg(transfer.sink->errorString());
         transfer.localError = true;
@@ -220,6 +224,8 @@ QNetworkRequest THttpClient::RequestFor(const QUrl& target, const QUrl& origin,
         request.setRawHeader("Authorization", "Basic " + (UserName.toUtf8() + ':').toBase64());
     if (!contentType.isEmpty())
         request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    for (const auto& [name, value] : Headers)
+        request.setRawHeader(name, value);
     return request;
 }
 
@@ -346,9 +352,16 @@ THttpResponse THttpClient::Run(const QByteArray& verb, const QString& url, const
         response.ErrorText = QStringLiteral("Not an HTTP address.");
         return response;
     }
-    // One manager per request: nothing (connections, cookies, credentials) carries over between requests, and
-    // the replies, its children, are freed with it once every loop has returned, never inside their signals.
+    // One manager per request: nothing (connections, credentials, cookies unless a shared jar is given)
+    // carries over between requests, and the replies, its children, are freed with it once every loop has
+    // returned, never inside their signals.
     QNetworkAccessManager manager;
+    if (Cookies) {
+        // The manager adopts a jar it is given; the jar goes back to its owner so it outlives the manager.
+        QObject* owner = Cookies->parent();
+        manager.setCookieJar(Cookies);
+        Cookies->setParent(owner);
+    }
     QUrl target = origin;
     QByteArray method = verb;
     QByteArray payload = body;

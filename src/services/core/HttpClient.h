@@ -4,11 +4,14 @@
 #include "services/core/WorkEvents.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <functional>
 
 class QIODevice;
 class QNetworkAccessManager;
+class QNetworkCookieJar;
 class QNetworkRequest;
 class QObject;
 class QUrl;
@@ -47,6 +50,9 @@ struct THttpResponse {
     qint64 ContentLength = -1; // as announced; -1 when not announced
     QByteArray ServerHeader;
     QByteArray ContentType;
+    // The body of a final answer of 300 and above (a server's error document), at most ErrorBodyLimit bytes.
+    QByteArray ErrorBody;
+    static constexpr qint64 ErrorBodyLimit = 64 * 1024;
 
     // A transport error, time-out, size cap or a status of 300 and above (the service's OnConnectFailure).
     bool Failed() const { return !ErrorText.isEmpty(); }
@@ -72,6 +78,10 @@ public:
     int TimeoutMs = HttpTimeout();
     int TransferLimitMs = HttpTransferLimit(HttpLimits::DocumentTime);
     qint64 SizeLimit = HttpLimits::Document;
+    // When set, the requests send the cookies kept there and store the ones they receive; the jar stays with
+    // its owner. Otherwise no cookie outlives its request.
+    QNetworkCookieJar* Cookies = nullptr;
+    QList<QPair<QByteArray, QByteArray>> Headers; // further request headers ("Accept", …)
 
     // Reading progress of the response body; Sender is the object given at construction.
     TWorkBeginEvent OnWorkBegin;

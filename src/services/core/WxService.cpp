@@ -3,8 +3,10 @@
 
 #include "data/Endpoints.h"
 #include "data/IniFile.h"
+#include "platform/Logging.h"
 #include "platform/Paths.h"
 #include "services/core/Conversions.h"
+#include "services/core/LocationRules.h"
 
 #include <algorithm>
 #include <numeric>
@@ -25,6 +27,16 @@ TCustomWxService::~TCustomWxService() {
     FCurrentIconPicture = QImage();
     FLogoPicture = QImage();
     ClearCache();
+}
+
+TCustomWxService::OptionalRequests::OptionalRequests(TCustomWxService* service)
+    : service_(service) {
+    ++service->FOptionalRequests;
+}
+
+TCustomWxService::OptionalRequests::~OptionalRequests() {
+    if (service_)
+        --service_->FOptionalRequests;
 }
 
 void TCustomWxService::SetAllowTemp(bool Value) {
@@ -53,6 +65,16 @@ bool& TCustomWxService::ReadSectionBool(const QString& Key, bool& Field) {
     if (FIniFile && FIniFile->SectionExists(section))
         Field = FIniFile->ReadBool(section, Key, false);
     return Field;
+}
+
+// A location setting that could change the address of a request is stored as empty (not set), so the
+// service asks for setup rather than sending it.
+QString TCustomWxService::Checked(const char* Key, const QString& Value) {
+    const bool coordinate = qstrcmp(Key, "Latitude") == 0 || qstrcmp(Key, "Longitude") == 0;
+    if (coordinate ? IsValidCoordinate(Value) : IsValidLocationCode(Value))
+        return Value;
+    qCWarning(lcServices) << Key << "refused:" << Value.left(200);
+    return QString();
 }
 
 void TCustomWxService::WriteSectionString(const QString& Key, QString& Field, const QString& Current,
@@ -98,7 +120,7 @@ QString TCustomWxService::GetLocation() {
 }
 
 void TCustomWxService::SetLocation(const QString& Value) {
-    WriteSectionString(QStringLiteral("Location"), FLocation, GetLocation(), Value);
+    WriteSectionString(QStringLiteral("Location"), FLocation, GetLocation(), Checked("Location", Value));
 }
 
 bool TCustomWxService::GetUseCity() {
@@ -118,7 +140,8 @@ QString TCustomWxService::GetLatitude() {
 }
 
 void TCustomWxService::SetLatitude(const QString& Value) {
-    WriteSectionString(QStringLiteral("Latitude"), FLatitude, GetLatitude(), NormalizeCoordinate(Value));
+    WriteSectionString(QStringLiteral("Latitude"), FLatitude, GetLatitude(),
+                       Checked("Latitude", NormalizeCoordinate(Value)));
 }
 
 QString TCustomWxService::GetLongitude() {
@@ -126,7 +149,8 @@ QString TCustomWxService::GetLongitude() {
 }
 
 void TCustomWxService::SetLongitude(const QString& Value) {
-    WriteSectionString(QStringLiteral("Longitude"), FLongitude, GetLongitude(), NormalizeCoordinate(Value));
+    WriteSectionString(QStringLiteral("Longitude"), FLongitude, GetLongitude(),
+                       Checked("Longitude", NormalizeCoordinate(Value)));
 }
 
 QString TCustomWxService::GetStateCode() {
@@ -134,7 +158,7 @@ QString TCustomWxService::GetStateCode() {
 }
 
 void TCustomWxService::SetStateCode(const QString& Value) {
-    WriteSectionString(QStringLiteral("StateCode"), FStateCode, GetStateCode(), Value);
+    WriteSectionString(QStringLiteral("StateCode"), FStateCode, GetStateCode(), Checked("StateCode", Value));
 }
 
 QString TCustomWxService::GetCountyCode() {
@@ -229,6 +253,17 @@ void TCustomWxService::SortSearchResults() const {
     }
     FSearchNames = std::move(names);
     FSearchIDs = std::move(ids);
+}
+
+QString TCustomWxService::SearchResultText() const {
+    QString text = QString::number(SearchNames().size()) +
+                   QStringLiteral(" Station(s) found, matching all or some of the information provided.");
+    if (FSearchCapped)
+        text +=
+            QStringLiteral("\nMore stations match; only the first %1 are listed. Add details to narrow the "
+                           "search.")
+                .arg(MaxSearchResults);
+    return text;
 }
 
 const QStringList& TCustomWxService::SearchNames() const {

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <functional>
@@ -63,6 +64,10 @@ public:
     QString GetTitle() const { return FTitle; }
     void SetTitle(const QString& Value) { FTitle = Value; }
     bool GetConnected() const { return FConnected; }
+    // True while the service makes a request whose answer is optional: its failure leaves only a few fields
+    // empty (the worded forecast, sun and moon times, a station-search page). A client that reports
+    // connection failures may count those as warnings.
+    bool InOptionalRequest() const { return FOptionalRequests > 0; }
     IniFile* GetIniFile() const { return FIniFile; }
     bool GetAllowTemp() const { return FAllowTemp; }
     void SetAllowTemp(bool Value);
@@ -79,8 +84,11 @@ public:
     const QStringList& SearchNames() const;
     const QStringList& SearchIDs() const;
     // A search keeps at most MaxSearchResults entries; true when more matched than were kept.
-    static constexpr int MaxSearchResults = 1000;
+    static constexpr int MaxSearchResults = 5000;
     bool SearchResultsCapped() const { return FSearchCapped; }
+    // The message a search ends with: "N Station(s) found, matching all or some of the information
+    // provided.", and a second line when more matched than were kept.
+    QString SearchResultText() const;
 
     // Settings backed by the configuration: each getter re-reads it when the section exists.
     QString GetName();
@@ -97,7 +105,9 @@ public:
     bool GetUseState();
     bool GetUsePostal();
     QString GetLatitude();
-    void SetLatitude(const QString& Value); // normalised first (NormalizeCoordinate)
+    // Location, Latitude, Longitude and StateCode are checked (LocationRules): a value that could change a
+    // request's address is stored as empty. Coordinates are normalised first (NormalizeCoordinate).
+    void SetLatitude(const QString& Value);
     QString GetLongitude();
     void SetLongitude(const QString& Value);
     QString GetStateCode();
@@ -199,6 +209,20 @@ protected:
     // Reads a string or flag of the service's section into field when the configuration has that section.
     QString& ReadSectionString(const QString& Key, QString& Field, const QString& Default = QString());
     bool& ReadSectionBool(const QString& Key, bool& Field);
+    // Marks the requests made while it lives as optional (InOptionalRequest).
+    class OptionalRequests {
+    public:
+        explicit OptionalRequests(TCustomWxService* service);
+        ~OptionalRequests();
+        OptionalRequests(const OptionalRequests&) = delete;
+        OptionalRequests& operator=(const OptionalRequests&) = delete;
+
+    private:
+        QPointer<TCustomWxService> service_; // a nested loop may release the service meanwhile
+    };
+
+    // Value when it is valid for the location setting Key (see LocationRules), else empty.
+    static QString Checked(const char* Key, const QString& Value);
     // The ini-backed setter: an equal value changes nothing; otherwise store, write, DoChange.
     void WriteSectionString(const QString& Key, QString& Field, const QString& Current, const QString& Value);
     // The connection message's text: URL, " : " and the status line or error.
@@ -215,6 +239,7 @@ protected:
     QString FHtmlPath;
     QString FSeekPath;
     bool FConnected = false;
+    int FOptionalRequests = 0;
     QString FLocation;
     bool FUseCity = false;
     bool FUseCounty = false;

@@ -173,6 +173,13 @@ void TNWSRxImages::SetOptionChecked(const QString& Name, bool Checked) {
 
 // ---- Layers
 
+QStringList TNWSRxImages::LayerFiles() const {
+    QStringList files;
+    for (const TOverlay& overlay : Overlays)
+        files.append(overlay.FileName);
+    return files;
+}
+
 bool TNWSRxImages::FetchOverlay(const QString& ID, const QString& Kind, const QString& Ext) {
     const QString file = ID + '_' + Kind + QStringLiteral("_Short.") + Ext;
     const QString path = OverlayPath(file);

@@ -52,6 +52,7 @@ public:
     void SetOptionChecked(const QString& Name, bool Checked) override;
     // Appends the frames of the site's radar folder, read from its directory page.
     virtual void FetchLoopList(QStringList& List, const QString& ID);
+    QStringList LayerFiles() const override;
 
     void LoadLocalOverlays(const QString& ID);
     void LoadAdvisoryOverlay(const QString& ID);

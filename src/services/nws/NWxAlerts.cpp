@@ -2,6 +2,7 @@
 // The NWS service: a state's advisories.
 #include "services/nws/NWxService.h"
 
+#include "services/core/FormEncode.h"
 #include "services/core/ServiceError.h"
 #include "services/nws/NWSAlerts.h"
 
@@ -14,7 +15,7 @@ QString TNWxService::GetAlertURL() {
     const QString state = GetStateCode();
     if (base.isEmpty() || state.isEmpty())
         return {};
-    return base + QStringLiteral("/alerts/") + state.toLower() + QStringLiteral(".cap");
+    return base + QStringLiteral("/alerts/") + EncodeUrlPart(state.toLower()) + QStringLiteral(".cap");
 }
 
 void TNWxService::LoadAlerts() {

@@ -7,6 +7,7 @@
 #include "platform/Logging.h"
 #include "platform/MessageSink.h"
 #include "services/core/Conversions.h"
+#include "services/core/FormEncode.h"
 #include "services/core/ServiceError.h"
 #include "services/core/XsdDateTime.h"
 #include "services/nws/ForecastStrings.h"
@@ -101,11 +102,13 @@ QString TNWxService::BuildForecastURL(bool Periods12, const QDateTime& StartTime
     const QString longitude = GetLongitude();
     if (latitude.isEmpty() || longitude.isEmpty())
         return {};
+    // Every value encoded; the date keeps its ":" as the service expects, and the "+" of an offset east of
+    // Greenwich becomes "%2B" (a bare "+" would read as a blank).
     return GetHttpBase() + QStringLiteral("/forecasts/xml/SOAP_server/ndfdSOAPclientByDay.php?lat=") +
-           latitude + QStringLiteral("&lon=") + longitude +
+           EncodeUrlPart(latitude) + QStringLiteral("&lon=") + EncodeUrlPart(longitude) +
            (Periods12 ? QStringLiteral("&format=12+hourly") : QStringLiteral("&format=24+hourly")) +
-           QStringLiteral("&startDate=") + FormatXsdDateTime(StartTime) + QStringLiteral("&numDays=") +
-           QString::number(GetNumDays()) + QStringLiteral("&Submit=Submit");
+           QStringLiteral("&startDate=") + EncodeUrlPart(FormatXsdDateTime(StartTime), ":") +
+           QStringLiteral("&numDays=") + QString::number(GetNumDays()) + QStringLiteral("&Submit=Submit");
 }
 
 QString TNWxService::GetForecastURL() {
@@ -113,9 +116,10 @@ QString TNWxService::GetForecastURL() {
 }
 
 QString TNWxService::GetTextForecastURL() {
-    return GetEndpoint(Endpoints::NwsForecast) + QStringLiteral("/MapClick.php?site=") + GetSite() +
-           QStringLiteral("&sitemap=1&textField1=") + GetLatitude() + QStringLiteral("&textField2=") +
-           GetLongitude() + QStringLiteral("&TextType=1");
+    return GetEndpoint(Endpoints::NwsForecast) + QStringLiteral("/MapClick.php?site=") +
+           EncodeUrlPart(GetSite()) + QStringLiteral("&sitemap=1&textField1=") +
+           EncodeUrlPart(GetLatitude()) + QStringLiteral("&textField2=") + EncodeUrlPart(GetLongitude()) +
+           QStringLiteral("&TextType=1");
 }
 
 bool TNWxService::CheckSoapFault(const QString& Text) {
@@ -144,6 +148,7 @@ void TNWxService::LoadForecast() {
 // The worded forecast only adds detail to the periods: a page that cannot be had or read leaves them without
 // it and never stops the forecast.
 QStringList TNWxService::WordedForecast() {
+    const OptionalRequests optional(this);
     QStringList lines;
     QPointer<TNWxService> self(this);
     try {

@@ -6,6 +6,7 @@
 #include "data/Endpoints.h"
 #include "data/IniFile.h"
 #include "data/StatesUSPS.h"
+#include "services/core/FormEncode.h"
 #include "services/core/Picture.h"
 #include "services/core/ServiceError.h"
 #include "services/core/TextFile.h"
@@ -148,7 +149,7 @@ QString TNWxService::GetCurrentURL() {
     const QString location = GetLocation();
     if (location.isEmpty())
         return {};
-    return GetHttpBase() + GetXmlPath() + '/' + location + QStringLiteral(".xml");
+    return GetHttpBase() + GetXmlPath() + '/' + EncodeUrlPart(location) + QStringLiteral(".xml");
 }
 
 bool TNWxService::FetchDocument(const QString& URL, const QString& FileName, TXmlDocument& Doc) {
@@ -239,7 +240,8 @@ QString TNWxService::GetCurrentPageURL() {
     QString site = GetSite();
     if (site.isEmpty())
         site = GetIniFile()->ReadString(GetSectionName(), QStringLiteral("Site"), QString()).toLower();
-    return NwsRegionalServer(GetEndpoint(Endpoints::NwsRegional), GetRegionCode()) + '/' + site;
+    return NwsRegionalServer(GetEndpoint(Endpoints::NwsRegional), GetRegionCode()) + '/' +
+           EncodeUrlPart(site);
 }
 
 QString TNWxService::GetForecastPageURL() {

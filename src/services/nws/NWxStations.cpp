@@ -8,6 +8,7 @@
 #include "platform/MessageSink.h"
 #include "services/core/Conversions.h"
 #include "services/core/FormEncode.h"
+#include "services/core/LocationRules.h"
 #include "services/core/ServiceError.h"
 #include "services/core/TextFile.h"
 #include "services/nws/NcdcPages.h"
@@ -94,13 +95,8 @@ void TNWxService::Search(const QString& CityName, const QString& CountyCode, con
         ReportServiceError(QString::fromUtf8(error.what()));
         return;
     }
-    QString found = QString::number(SearchNames().size()) +
-                    QStringLiteral(" Station(s) found, matching all or some of the information provided.");
-    if (SearchResultsCapped())
-        found += QStringLiteral("\nMore stations match; only the first %1 are listed. Add details to narrow "
-                                "the search.")
-                     .arg(MaxSearchResults);
-    platform::ShowMessage({found, QString(), GetTitle(), QString(), QStringLiteral("btnHidden"), 64});
+    platform::ShowMessage(
+        {SearchResultText(), QString(), GetTitle(), QString(), QStringLiteral("btnHidden"), 64});
 }
 
 void TNWxService::SearchIndex(const QString& CityName, const QString& StateCode, const QString& Location) {
@@ -127,11 +123,15 @@ void TNWxService::SearchIndex(const QString& CityName, const QString& StateCode,
 
 QString TNWxService::NcdcQuery(const QString& CityName, const QString& CountyCode, const QString& StateCode,
                                const QString& Zipcode, const QString& Location) {
-    auto encoded = [](const QString& text) { return QString::fromLatin1(UrlEncode(text)); };
+    // "~" separates the query's parts, and no encoding survives the way to the server ("%7E" is read as
+    // "~"): in a value it becomes a blank.
+    auto encoded = [](const QString& text) {
+        return QString::fromLatin1(UrlEncode(QString(text).replace('~', ' ')));
+    };
     if (!CityName.isEmpty())
         return QStringLiteral("Name~") + encoded(CityName);
     if (!Zipcode.isEmpty())
-        return QStringLiteral("Zipcode~") + Zipcode;
+        return QStringLiteral("Zipcode~") + encoded(Zipcode);
     if (!CountyCode.isEmpty())
         return QStringLiteral("County~") + encoded(CountyCode);
     if (!StateCode.isEmpty())
@@ -139,11 +139,13 @@ QString TNWxService::NcdcQuery(const QString& CityName, const QString& CountyCod
     if (!Location.isEmpty())
         return QStringLiteral("CallSign~") + encoded(Location);
     const QString configured = GetLocation();
-    return configured.isEmpty() ? QString() : QStringLiteral("CallSign~") + configured;
+    return configured.isEmpty() ? QString() : QStringLiteral("CallSign~") + encoded(configured);
 }
 
+// The station-search page adds to what the index found: its failure leaves the index's results.
 void TNWxService::SearchNcdc(const QString& CityName, const QString& CountyCode, const QString& StateCode,
                              const QString& Zipcode, const QString& Location) {
+    const OptionalRequests optional(this);
     const QString query = NcdcQuery(CityName, CountyCode, StateCode, Zipcode, Location);
     const QString url = GetEndpoint(Endpoints::NcdcSearch) + query;
     QPointer<TNWxService> self(this);
@@ -165,13 +167,21 @@ void TNWxService::SearchNcdc(const QString& CityName, const QString& CountyCode,
 }
 
 void TNWxService::GetLocationInfo(const QString& ID, TWxLocationRec& Rec) {
+    // The id comes from a search page: one that is no location code is not looked up, and a valid one is
+    // encoded, so it stays one value of the query.
+    if (!IsValidLocationCode(ID)) {
+        qCWarning(lcNws) << "not a station id:" << ID.left(200);
+        return;
+    }
     const QString url = GetEndpoint(Endpoints::NcdcSearch) +
-                        (ID.size() > 4 ? QStringLiteral("StnID~") : QStringLiteral("CallSign~")) + ID;
+                        (ID.size() > 4 ? QStringLiteral("StnID~") : QStringLiteral("CallSign~")) +
+                        QString::fromLatin1(UrlEncode(ID));
     QPointer<TNWxService> self(this);
     TStationRec empty(nullptr);
     std::unique_ptr<TStationRec> station;
     // The station page is a bonus: any trouble reading it counts as an empty page.
     try {
+        const OptionalRequests optional(this);
         if (Download(url, GetCacheDir(), QStringLiteral("NWSSearchID.htm"), HttpLimits::Page) && self) {
             PageLines = ReadTextLines(GetDataPath() + GetCacheDir() + QStringLiteral("NWSSearchID.htm"));
             if (!PageLines.isEmpty())

@@ -31,6 +31,7 @@ void TNWxService::RefreshSunMoon() {
         return;
     // The sun and moon page only adds three texts: when it cannot be read, they keep what they had and the
     // current conditions show all the same.
+    const OptionalRequests optional(this);
     QStringList lines;
     try {
         LoadSunMoon(lines);

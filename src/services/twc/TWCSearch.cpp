@@ -33,10 +33,8 @@ void TTWCService::Search(const QString& CityName, const QString& CountyCode, con
             DoConnectFailure(url + QStringLiteral(" : The answer is not a search result."));
         }
     }
-    platform::ShowMessage({QString::number(SearchNames().size()) +
-                               QStringLiteral(" Station(s) found, matching all or some of the information "
-                                              "provided."),
-                           QString(), GetTitle(), QString(), QStringLiteral("btnHidden"), 64});
+    platform::ShowMessage(
+        {SearchResultText(), QString(), GetTitle(), QString(), QStringLiteral("btnHidden"), 64});
 }
 
 void TTWCService::GetLocationInfo(const QString& ID, TWxLocationRec& Rec) {

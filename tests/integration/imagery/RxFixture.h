@@ -8,6 +8,7 @@
 #include "services/core/ProgressSink.h"
 #include "support/TempProfile.h"
 #include "support/TestPictures.h"
+#include "support/TestSeams.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -72,8 +73,8 @@ protected:
         fake.Start();
         fake.AddHost("Frames");
         fake.PointAt(ini);
-        previousSink = SetProgressSink(&progress);
-        previousHandler = platform::SetMessageHandler([this](const platform::MessageRequest& r) {
+        seams.Set(SetProgressSink, &progress);
+        seams.Set(platform::SetMessageHandler, [this](const platform::MessageRequest& r) {
             messages << r.caption + ": " + r.message;
             return 1;
         });
@@ -81,11 +82,6 @@ protected:
         loop->Server = fake.BaseUrl("Frames");
         loop->SetTargetPicture(&target);
     }
-    ~RxFixture() override {
-        SetProgressSink(previousSink);
-        platform::SetMessageHandler(previousHandler);
-    }
-
     void Serve(const QString& name, const QByteArray& body) { fake.Serve("Frames", "/frames/" + name, body); }
     QString Cached(const QString& name) const { return profile.Profile() + "Cache/Images/" + name; }
     bool IsCached(const QString& name) const { return QFileInfo::exists(Cached(name)); }
@@ -102,8 +98,7 @@ protected:
     QObject owner;
     TRxPicture target;
     TRecordingProgress progress;
-    TProgressSink* previousSink = nullptr;
-    platform::MessageHandler previousHandler;
+    TestSeams seams;
     QStringList messages;
     QPointer<TListLoop> loop;
 };

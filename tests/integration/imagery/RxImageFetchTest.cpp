@@ -4,6 +4,7 @@
 #include "RxFixture.h"
 
 #include "services/core/HttpClient.h"
+#include "support/TestSeams.h"
 
 #include <QDir>
 #include <QTcpServer>
@@ -101,13 +102,13 @@ TEST_F(RxFixture, WhatIsNoPictureNeverEntersTheCache) {
 }
 
 TEST_F(RxFixture, AStallingFrameIsLeftOutAndTheRestPlays) {
-    const int previous = SetHttpTimeout(300);
+    TestSeams seams;
+    seams.Set(SetHttpTimeout, 300);
     loop->Names = {"a.gif", "stall.gif", "c.gif"};
     Serve("a.gif", PlainGif(Qt::red));
     Serve("c.gif", PlainGif(Qt::blue));
     fake.AddRoute("Frames * /frames/stall.gif stall");
     EXPECT_EQ(loop->FetchFrames("Loop"), QStringList({Cached("a.gif"), Cached("c.gif")}));
-    SetHttpTimeout(previous);
 }
 
 TEST_F(RxFixture, SizeProbeAndProgressRelay) {

@@ -90,3 +90,32 @@ TEST_F(NwsCli, SunMoonAndTheMissingStation) {
     ini.WriteString("Service0", "Location", "");
     Run({"current"}, 4);
 }
+
+TEST_F(NwsCli, AFailedOptionalRequestIsAWarningWhenTheDataWasPrinted) {
+    const struct {
+        const char* name;
+        QString route;
+        QStringList command;
+        const char* key; // present in the printed JSON
+    } cases[] = {
+        {"the worded forecast", "NwsForecast GET /MapClick.php status=404", {"forecast"}, "items"},
+        {"the sun and moon page", "Usno POST /cgi-bin/aa_pap.pl status=500", {"current"}, "GetTemperature"},
+        {"the station-search page",
+         "NcdcSearch GET /cgi-win/wwcgi.dll status=503",
+         {"search", "--state", "RI"},
+         "SearchNames"},
+    };
+    Route("NwsWeb GET /forecasts/xml/SOAP_server/ndfdSOAPclientByDay.php "
+          "file=forecasts/xml/SOAP_server/forecast-12hourly.xml");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Route(c.route);
+        const QJsonObject printed = Run(c.command, 0);
+        EXPECT_TRUE(printed.contains(c.key));
+        EXPECT_TRUE(lastError.contains("warning: Connect Failure: ")) << lastError.toStdString();
+    }
+    // What the command is for still fails it.
+    Route("NwsWeb GET /data/current_obs/KBOS.xml status=500");
+    Run({"current"}, 3);
+    EXPECT_FALSE(lastError.contains("warning: ")) << lastError.toStdString();
+}

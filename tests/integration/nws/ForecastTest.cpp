@@ -27,7 +27,7 @@ TEST_F(NwsForecast, RequestCarriesPlaceFormatStartAndDays) {
     ini.WriteString("Wx", "Periods", "12");
     const QString url = service->GetForecastURL();
     EXPECT_EQ(url, service->GetHttpBase() + soapPath + "?lat=42.36&lon=-71.01&format=12+hourly&startDate=" +
-                       FormatXsdDateTime(QDateTime(QDate(2026, 12, 12), QTime(11, 20))) +
+                       FormatXsdDateTime(QDateTime(QDate(2026, 12, 12), QTime(11, 20))).replace("+", "%2B") +
                        "&numDays=7&Submit=Submit");
     ini.WriteString("Wx", "Periods", "24");
     EXPECT_TRUE(service->GetForecastURL().contains("&format=24+hourly&"));

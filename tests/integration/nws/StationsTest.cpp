@@ -82,9 +82,9 @@ TEST_F(NwsStations, ACachedFileThatIsNoIndexIsFetchedAgainAndNotKept) {
     EXPECT_FALSE(QFileInfo::exists(IndexFile()));
 }
 
-TEST_F(NwsStations, AHugeMatchListsTheFirstThousandAndSaysSo) {
+TEST_F(NwsStations, AHugeMatchListsTheFirstFiveThousandAndSaysSo) {
     QByteArray index = "<wx_station_index>";
-    for (int i = 0; i < 1500; ++i)
+    for (int i = 0; i < 6000; ++i)
         index += "<station><station_id>K" + QByteArray::number(1000 + i) +
                  "</station_id><state>MA</state>"
                  "<station_name>Field " +
@@ -92,11 +92,11 @@ TEST_F(NwsStations, AHugeMatchListsTheFirstThousandAndSaysSo) {
     TempProfile::WriteFile(IndexFile(), index + "</wx_station_index>");
     Route("NcdcSearch GET /cgi-win/wwcgi.dll status=404");
     service->Search("", "", "MA", "", "");
-    EXPECT_EQ(Names().size(), 1000);
+    EXPECT_EQ(Names().size(), 5000);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0],
-              "The US National Weather Service: 1000 Station(s) found, matching all or some of the "
-              "information provided.\nMore stations match; only the first 1000 are listed. Add "
+              "The US National Weather Service: 5000 Station(s) found, matching all or some of the "
+              "information provided.\nMore stations match; only the first 5000 are listed. Add "
               "details to narrow the search.");
 }
 

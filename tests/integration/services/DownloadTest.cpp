@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QNetworkCookieJar>
 #include <QTimer>
 
 namespace {
@@ -338,4 +339,24 @@ TEST_F(Download, AFileThatCannotBeWrittenHereIsNoConnectionFailure) {
         << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains("Cannot create file")) << messages[0].toStdString();
     platform::SetMessageHandler(previous);
+}
+
+// A jar given to the client keeps the cookies from one request to the next and outlives them; without one no
+// cookie is sent.
+TEST_F(Download, CookiesLastOnlyInAJarGivenToTheClient) {
+    fake.AddRoute("Feed GET /login header=Set-Cookie:session%3Dabc123 body=ok");
+    fake.Serve("Feed", "/next", "ok");
+    QNetworkCookieJar jar;
+    for (QNetworkCookieJar* cookies : {static_cast<QNetworkCookieJar*>(nullptr), &jar}) {
+        fake.ClearRequests();
+        for (const char* target : {"/login", "/next"}) {
+            THttpClient client;
+            client.Cookies = cookies;
+            QBuffer sink;
+            sink.open(QIODevice::WriteOnly);
+            EXPECT_TRUE(client.Get(Url(target), sink).Succeeded());
+        }
+        EXPECT_EQ(fake.Requests("Feed").last().Header("Cookie"), cookies ? "session=abc123" : "");
+    }
+    EXPECT_EQ(jar.parent(), nullptr);
 }

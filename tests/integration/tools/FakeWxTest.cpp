@@ -93,6 +93,26 @@ TEST_F(FakeWxServer, RoutesFileAndTestRoutesTheLastAddedWins) {
     EXPECT_EQ(Get(fake.Url("NwsWeb", "/doc.xml?x=2")).body, "overridden");
 }
 
+TEST_F(FakeWxServer, ARouteWithTimesAnswersThatManyThenStepsAside) {
+    Fixture("NwsApi/points/38.8894,-77.0353", "{\"type\": \"Feature\"}");
+    Fixture("NwsApi/doc.json", "{}");
+    Fixture("fakewx.routes", "NwsApi * /points/* type=application/geo+json\n");
+    FakeWx fake(Root());
+    ASSERT_TRUE(fake.Start());
+    fake.AddRoute("NwsApi GET /points/* status=503 body=%7B%7D type=application/problem+json times=2");
+    const QString url = fake.Url("NwsApi", "/points/38.8894,-77.0353");
+    EXPECT_EQ(Get(url).status, 503);
+    EXPECT_EQ(Get(url).status, 503);
+    const Fetched third = Get(url);
+    EXPECT_EQ(third.status, 200);
+    EXPECT_EQ(third.body, "{\"type\": \"Feature\"}");
+    EXPECT_EQ(third.contentType, "application/geo+json");
+    EXPECT_EQ(fake.Requests("NwsApi").size(), 3);
+    EXPECT_EQ(Get(fake.Url("NwsApi", "/doc.json")).contentType, "application/json");
+    EXPECT_FALSE(fake.AddRoute("NwsApi GET /x times=0"));
+    EXPECT_FALSE(fake.AddRoute("NwsApi GET /x times=many"));
+}
+
 TEST_F(FakeWxServer, MalformedRoutesAreRejectedWithTheirLine) {
     Fixture("fakewx.routes", "NwsWeb GET /ok.xml\nNwsWeb GET /bad.xml status=abc\n");
     FakeWx fake(Root());

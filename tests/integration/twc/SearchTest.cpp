@@ -74,18 +74,19 @@ TEST_F(TwcSearch, BadAnswersFindNothing) {
 }
 
 TEST_F(TwcSearch, AnAnswerOfThousandsOfPlaces) {
+    const int cap = TCustomWxService::MaxSearchResults;
     QByteArray many = "<search ver=\"2.0\">";
-    for (int i = 0; i < 5000; ++i)
+    for (int i = 0; i < cap + 10; ++i)
         many += QStringLiteral("<loc id=\"USXX%1\" type=\"1\">Springfield %1</loc>")
                     .arg(i, 4, 10, QChar('0'))
                     .toUtf8();
     fake.Serve("TwcFeed", "/search/search?where=Springfield", many + "</search>", "text/xml");
     service->Search("Springfield", "", "", "", "");
     // A search keeps its first results up to the cap and says that more matched.
-    ASSERT_EQ(service->SearchNames().size(), TCustomWxService::MaxSearchResults);
+    ASSERT_EQ(service->SearchNames().size(), cap);
     EXPECT_TRUE(service->SearchResultsCapped());
     EXPECT_EQ(service->SearchNames().first(), "Springfield 0000");
-    EXPECT_EQ(service->SearchIDs().last(), "USXX0999");
+    EXPECT_EQ(service->SearchIDs().last(), QStringLiteral("USXX%1").arg(cap - 1, 4, 10, QChar('0')));
 }
 
 TEST_F(TwcSearch, ALocationCodeResolvesToItsPlace) {

@@ -21,6 +21,9 @@ protected:
         root = profile.Root();
         config = root + "data/Nimbrel/nimbrel.ini";
         QProcess render;
+        QProcessEnvironment renderEnv = QProcessEnvironment::systemEnvironment();
+        renderEnv.insert("NIMBREL_BIN_DIR", NIMBREL_BIN_DIR);
+        render.setProcessEnvironment(renderEnv);
         render.start("bash", {NIMBREL_SOURCE_DIR "/scripts/demo-data", root + "feeds", config, service});
         ASSERT_TRUE(render.waitForFinished(30000));
         ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
@@ -108,7 +111,14 @@ TEST_F(DemoSnapshot, TheWindowShowsTheSampleDocuments) {
     EXPECT_EQ(items[0].toString(), "Winter Storm Warning");
     EXPECT_EQ(items[1].toString(), "Wind Advisory");
 
-    for (const char* picture : {"window.png", "CurrentTab.png", "AdvisoryTab.png"})
+    // The sample site's radar on the Imagery page.
+    EXPECT_EQ(Widget("ImageryTab/dbFilters")["text"].toString(), "Local");
+    EXPECT_EQ(Widget("ImageryTab/dblImages")["text"].toString(), "Boston, MA");
+    EXPECT_EQ(Widget("ImageryGroup/ZoomBar")["geometry"].toArray().size(), 4);
+    EXPECT_EQ(Widget("ImageryGroup/iBtnImgOptions")["hint"].toString(), "Options");
+    EXPECT_FALSE(Widget("ImageryGroup/Animate")["checked"].toBool());
+
+    for (const char* picture : {"window.png", "CurrentTab.png", "AdvisoryTab.png", "ImageryTab.png"})
         EXPECT_GT(QFileInfo(root + "snap/" + picture).size(), 1000) << picture;
 }
 
@@ -174,4 +184,41 @@ TEST_F(TwcPublishedSnapshot, TheWindowShowsThePublishedDocument) {
     EXPECT_EQ(Widget("glWind")["text"].toString(), "Wind from the NW at 14 mph, steady");
     EXPECT_EQ(Widget("Day0/FSummary")["text"].toString(), "Mostly Sunny");
     EXPECT_EQ(Widget("Day9/FSummary")["text"].toString(), "Showers");
+}
+
+namespace {
+
+// The same with the live National Weather Service's sample set (scripts/run --demo nwsapi).
+class NwsApiDemoSnapshot : public DemoSnapshot {
+protected:
+    NwsApiDemoSnapshot() { service = "nwsapi"; }
+};
+
+} // namespace
+
+TEST_F(NwsApiDemoSnapshot, TheWindowShowsTheSampleDocuments) {
+    RunProgram();
+    ReadSnapshot();
+    EXPECT_EQ(Widget("glService")["text"].toString(), "From US National Weather Service (live)");
+    EXPECT_EQ(Widget("glLocation")["text"].toString(), "For Washington, DC - KDCA");
+    EXPECT_EQ(Widget("glTemperature")["text"].toString(), "52°");
+    EXPECT_EQ(Widget("glWeather")["text"].toString(), "A Few Clouds");
+    EXPECT_EQ(Widget("glHumidity")["text"].toString(), "30%");
+    EXPECT_EQ(Widget("Compass")["value"].toInt(), 320);
+    EXPECT_TRUE(Widget("glCurrentTime")["text"].toString().startsWith("Last Updated on "));
+    // The afternoon is over in the evening: the forecast then starts with tonight.
+    const QString first = Widget("Day0/FOfWeek")["text"].toString();
+    EXPECT_TRUE(first == "This Afternoon" || first == "Tonight") << first.toStdString();
+    EXPECT_TRUE(Widget("nInset/glDetail")["text"].toString().startsWith(first + ": "));
+
+    QStringList advisories;
+    for (const QJsonValue& item : Widget("clbAdvisories")["items"].toArray())
+        advisories << item.toString();
+    EXPECT_TRUE(advisories.contains("Wind Advisory")) << advisories.join(", ").toStdString();
+    EXPECT_TRUE(advisories.contains("Winter Storm Watch"));
+    EXPECT_FALSE(advisories.contains("Flood Watch"));     // cancelled
+    EXPECT_FALSE(advisories.contains("Tornado Warning")); // an exercise
+
+    for (const char* picture : {"window.png", "CurrentTab.png", "AdvisoryTab.png"})
+        EXPECT_GT(QFileInfo(root + "snap/" + picture).size(), 1000) << picture;
 }

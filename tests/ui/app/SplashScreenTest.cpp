@@ -64,6 +64,28 @@ TEST(SplashScreen, RestartStartsAStoppedTimerWithoutTickingAtOnce) {
     EXPECT_LE(splash.Timer->remainingTime(), before);
 }
 
+// Held, the window stays up: the end of the badges' slide does not start the close until Restart, and a hold
+// that nobody ends ends by itself.
+TEST(SplashScreen, AHoldKeepsTheWindowUpUntilRestartOrItsLimit) {
+    TSplashScreen splash;
+    splash.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return splash.iLogo1->x() < TSplashScreen::Logo1Left; }, 5000));
+    splash.Hold(60000);
+    EXPECT_TRUE(splash.Held());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !splash.iLogo3->isHidden(); }, 5000));
+    EXPECT_FALSE(splash.Timer->isActive());
+    EXPECT_TRUE(splash.isVisible());
+    splash.Restart();
+    EXPECT_FALSE(splash.Held());
+    EXPECT_TRUE(splash.Timer->isActive());
+    EXPECT_EQ(splash.Timer->interval(), 6000);
+
+    splash.Hold(20);
+    EXPECT_FALSE(splash.Timer->isActive());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !splash.Held(); }, 5000));
+    EXPECT_TRUE(splash.Timer->isActive());
+}
+
 TEST(SplashScreen, RoundedCornersMaskTheWindow) {
     TSplashScreen splash;
     EXPECT_TRUE(splash.RoundCorners());

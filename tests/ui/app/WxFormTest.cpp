@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/wxform/WxForm.h"
-#include "app/wxform/RefreshTimer.h"
 #include "app/SplashScreen.h"
 #include "app/Startup.h"
+#include "app/wxform/RefreshTimer.h"
+#include "data/Endpoints.h"
 #include "data/IniFile.h"
 #include "notices/MsgDialog.h"
 #include "platform/Paths.h"
@@ -44,11 +45,14 @@ protected:
         });
         previousTray = platform::SetTrayIconFactory([] { return std::make_unique<StubTray>(); });
         previousPicker = SetModalHook([](QDialog&) { return 1; }); // the service picker's OK
+        // The update check of a current refresh stays on this machine, where nothing answers.
+        Endpoints::SetDefaultOverride(Endpoints::Update, QStringLiteral("http://127.0.0.1:9/update/"));
     }
     void TearDown() override {
         SetMsgDialogHook(previous);
         platform::SetTrayIconFactory(previousTray);
         SetModalHook(previousPicker);
+        Endpoints::SetDefaultOverride(Endpoints::Update, QString());
     }
 
     QString IniPath() const { return platform::ProfilePath() + ConfigurationFileName(); }

@@ -303,3 +303,18 @@ TEST(MsgNotice, IsShownWithoutWaitingAndGoesAwayByItself) {
     }
     MsgAutoCloseInterval = saved;
 }
+
+// Messages quote servers and documents; markup in them shows as written.
+TEST_F(DialogProbe, MarkupShowsAsWritten) {
+    Qt::TextFormat message = Qt::AutoText;
+    Qt::TextFormat detail = Qt::AutoText;
+    seams.Set(SetMsgDialogHook, [&](TMsgDialog& d) {
+        message = d.Message->textFormat();
+        detail = d.Detail->textFormat();
+        return 1;
+    });
+    ShowMsgDetail(nullptr, "<b>Notice</b>", "<a href=\"file:///etc\">here</a>", "Server", QString(),
+                  "btnHidden", 64);
+    EXPECT_EQ(message, Qt::PlainText);
+    EXPECT_EQ(detail, Qt::PlainText);
+}

@@ -94,6 +94,27 @@ TEST_F(SetupTest, AnsweringYesToTheImageQuestionOffersTheStatesRadar) {
     EXPECT_EQ(service->saves, 1);
 }
 
+// The live NWS service shows the NWS's images: an NWS image is its choice, and no county is asked for.
+TEST_F(SetupTest, TheLiveNwsServiceTakesNwsImagesAndNeedsNoCounty) {
+    ini.WriteString("Service3", "StateCode", "VA");
+    ini.WriteString("Service3", "CountyCode", "");
+    Open(3, TWxSetupDlg::OptionsPage); // without an image
+    Tick(dialog->Minimize);
+    Click(dialog->btnOK);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.first().caption, imageQuestion);
+    EXPECT_EQ(data->ImageSet()->AsString("State"), "VA"); // "Yes": the state's radar is offered
+    const int radar = IniValue("Service3", "Radar").toInt();
+    EXPECT_GT(radar, 0);
+    EXPECT_LT(radar, 100);
+
+    Click(dialog->btnOK); // an NWS image is a choice: no question again, and none about the county
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(service->saves, 1);
+    EXPECT_FALSE(dialog->btnWFO->isVisible());
+}
+
 TEST_F(SetupTest, TheCountyQuestionOnNws) {
     for (int answer : {1, 2}) {
         SCOPED_TRACE(answer);

@@ -208,7 +208,7 @@ TEST_F(SetupTest, PickingAnotherServiceSwitchesTheDialogToIt) {
         replacement = MakeService(section);
         d->SetService(replacement);
     };
-    EXPECT_EQ(dialog->cbServices->count(), 3);
+    EXPECT_EQ(dialog->cbServices->count(), 4);
     EXPECT_EQ(dialog->cbServices->currentText(), NWSTitle);
     Pick(dialog->cbServices, TWCTitle);
     EXPECT_EQ(IniValue("Service", "Default"), "Service2");

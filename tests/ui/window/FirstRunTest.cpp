@@ -35,8 +35,9 @@ protected:
 TEST_F(FirstRunTest, ANewConfigurationOffersThePickerAndKeepsThePick) {
     pick = 1;
     Create();
-    EXPECT_EQ(offered, QStringList({"US National Weather Service (NWS - US Only) ",
-                                    "AccuWeather.com (Worldwide) ", "The Weather Channel"}));
+    EXPECT_EQ(offered,
+              QStringList({"US National Weather Service (NWS - US Only) ", "AccuWeather.com (Worldwide) ",
+                           "The Weather Channel", "US National Weather Service (live - US Only) "}));
     EXPECT_EQ(selectedWhenShown, 0);
     const IniFile& ini = *form->Configuration();
     EXPECT_EQ(ini.ReadString("Service", "Default", ""), "Service1");
@@ -46,6 +47,16 @@ TEST_F(FirstRunTest, ANewConfigurationOffersThePickerAndKeepsThePick) {
     ASSERT_TRUE(form->Service());
     EXPECT_EQ(form->Service()->GetName(), "Acu");
     EXPECT_EQ(form->Service()->GetMaxForecastDays(), 5);
+}
+
+TEST_F(FirstRunTest, TheFourthEntryIsTheLiveNationalWeatherService) {
+    pick = 3;
+    Create();
+    const IniFile& ini = *form->Configuration();
+    EXPECT_EQ(ini.ReadString("Service", "Default", ""), "Service3");
+    EXPECT_EQ(ini.ReadString("Service3", "Name", ""), "NWSAPI");
+    ASSERT_TRUE(form->Service());
+    EXPECT_EQ(form->Service()->GetTitle(), "US National Weather Service (live)");
 }
 
 TEST_F(FirstRunTest, ThePickerIsShownOnlyWhileNoServiceIsChosen) {

@@ -7,6 +7,7 @@
 #include "app/wxform/RefreshTimer.h"
 #include "app/wxform/WxForm.h"
 #include "data/DataMod.h"
+#include "data/Endpoints.h"
 #include "data/IniFile.h"
 #include "notices/MsgDialog.h"
 #include "platform/Clock.h"
@@ -101,7 +102,13 @@ protected:
                       return TCustomWxService::CreateService<TTestService>(owner, quint8(number), ini);
                   });
         seams.Set(platform::SetNow, QDateTime());
+        // Every current refresh runs the update check; it stays on this machine, where nothing answers.
+        seams.Set(
+            [](const QString& address) { return Endpoints::SetDefaultOverride(Endpoints::Update, address); },
+            NoUpdateServer);
     }
+
+    static inline const QString NoUpdateServer = QStringLiteral("http://127.0.0.1:9/update/");
 
     ~WindowTest() override { form.reset(); }
 

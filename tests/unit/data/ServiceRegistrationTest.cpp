@@ -57,6 +57,32 @@ TEST(ServiceRegistration, EmptyFileGetsTheThreeServicesInOrderWithEveryDefault) 
     }
 }
 
+TEST(ServiceRegistration, TheLiveServiceComesFourthWithItsOwnDefaults) {
+    IniFile ini;
+    RegisterServices(ini);
+    EXPECT_EQ(ini.ReadString("Services", "Service3", ""), "US National Weather Service (live)");
+    EXPECT_EQ(ini.ReadString("Service3", "Name", ""), "NWSAPI");
+    EXPECT_EQ(ini.ReadString("Service3", "httpBase", ""), "https://api.weather.gov");
+    EXPECT_EQ(ini.ReadString("Service3", "HTML", ""), Endpoints::Default(Endpoints::NwsForecast));
+    EXPECT_EQ(ini.ReadString("Service3", "Port", ""), "443");
+    EXPECT_EQ(ini.ReadString("Service3", "County", ""), "0"); // advisories are found by point
+    EXPECT_EQ(ini.ReadString("Service3", "City", ""), "1");
+    EXPECT_EQ(ini.ReadString("Service3", "State", ""), "1");
+    EXPECT_EQ(ini.ReadString("Service3", "Postal", ""), "1");
+    EXPECT_TRUE(ini.ValueExists("Service3", "Contact"));
+    EXPECT_EQ(Endpoints::Default(Endpoints::NwsRidge), "https://radar.weather.gov");
+
+    // An existing configuration with the three services gets it after them; one that has it keeps it.
+    IniFile older = FromText("[Service0]\nName=NWS\n[Service1]\nName=Acu\n[Service2]\nName=TWC\n");
+    EnsureNWSAPIService(older);
+    EXPECT_EQ(older.ReadString("Service3", "Name", ""), "NWSAPI");
+    IniFile moved = FromText("[Service0]\nName=NWSAPI\nContact=me@example.org\n");
+    RegisterServices(moved);
+    EXPECT_EQ(moved.ReadString("Service0", "Contact", ""), "me@example.org");
+    EXPECT_EQ(moved.ReadString("Service1", "Name", ""), "NWS");
+    EXPECT_FALSE(moved.SectionExists("Service4"));
+}
+
 TEST(ServiceRegistration, RegisteringTwiceChangesNothing) {
     IniFile ini;
     RegisterServices(ini);
@@ -76,7 +102,8 @@ TEST(ServiceRegistration, OlderWeatherChannelNameIsUpgradedInPlace) {
     // NWS and AccuWeather come after it.
     EXPECT_EQ(ini.ReadString("Service1", "Name", ""), "NWS");
     EXPECT_EQ(ini.ReadString("Service2", "Name", ""), "Acu");
-    EXPECT_FALSE(ini.SectionExists("Service3"));
+    EXPECT_EQ(ini.ReadString("Service3", "Name", ""), "NWSAPI");
+    EXPECT_FALSE(ini.SectionExists("Service4"));
 }
 
 TEST(ServiceRegistration, TheOlderWeatherChannelSectionIsUpgradedWhereverItStands) {
@@ -108,7 +135,7 @@ TEST(ServiceRegistration, TheOlderWeatherChannelSectionIsUpgradedWhereverItStand
                 names << ini.ReadString(section, "Name", "");
         }
         names.sort();
-        EXPECT_EQ(names, QStringList({"Acu", "NWS", "TWC"}));
+        EXPECT_EQ(names, QStringList({"Acu", "NWS", "NWSAPI", "TWC"}));
     }
 }
 
@@ -132,6 +159,17 @@ TEST(ServiceRegistration, MissingKeysOfAnExistingSectionAreFilledButNameIsLeft) 
     // Acu did not match: it takes the next number, 2, since [Service1] counts as a service section.
     EXPECT_EQ(ini.ReadString("Service2", "Name", ""), "Acu");
     EXPECT_FALSE(ini.ValueExists("Service1", "Name"));
+}
+
+TEST(ServiceRegistration, AGapInTheNumbersNeverWritesOverAnotherService) {
+    IniFile ini = FromText("[Service]\nDefault=Service3\n[Service3]\nName=NWSAPI\nLocation=KDCA\n");
+    RegisterServices(ini);
+    EXPECT_EQ(ini.ReadString("Service3", "Name", ""), "NWSAPI");
+    EXPECT_EQ(ini.ReadString("Service3", "Location", ""), "KDCA");
+    EXPECT_EQ(ini.ReadString("Service1", "Name", ""), "NWS");
+    EXPECT_EQ(ini.ReadString("Service2", "Name", ""), "Acu");
+    EXPECT_EQ(ini.ReadString("Service4", "Name", ""), "TWC");
+    EXPECT_EQ(ini.ReadString("Service4", "XML", ""), "/weather/local");
 }
 
 TEST(ServiceRegistration, WhichSectionsCountAsServiceSections) {

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "support/TestSeams.h"
 
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 TEST(DayCount, KnownDatesConvertBothWays) {
@@ -46,4 +47,17 @@ TEST(TestSeams, RestoreWhatWasThereBeforeTheFirstSetInReverseOrder) {
         platform::SetNow(second.addDays(1)); // moved directly in the middle of a test
     }
     EXPECT_LE(std::abs(platform::Now().secsTo(QDateTime::currentDateTime())), 2);
+}
+
+TEST(Clock, ACommandLineSettingReadsWithOrWithoutItsZone) {
+    const QDateTime utc = platform::ParseClockSetting("2024-02-23T19:28:40Z");
+    EXPECT_EQ(utc, QDateTime(QDate(2024, 2, 23), QTime(19, 28, 40), QTimeZone::utc()));
+    const QDateTime central = platform::ParseClockSetting("2024-02-23T13:28:40-06:00");
+    EXPECT_EQ(central.toUTC(), utc);
+    const QDateTime local = platform::ParseClockSetting("2024-02-23T13:28:40");
+    EXPECT_EQ(local, QDateTime(QDate(2024, 2, 23), QTime(13, 28, 40)));
+    for (const char* bad :
+         {"", "2024-02-23", "2024-02-23 13:28:40", "2024-02-30T13:28:40", "2024-02-23T13:28",
+          "2024-02-23T13:28:40+0600", "2024-02-23T13:28:40Zjunk", "tomorrow"})
+        EXPECT_FALSE(platform::ParseClockSetting(bad).isValid()) << bad;
 }

@@ -112,6 +112,36 @@ TEST_F(WxServiceSettings, SettersWriteOnlyRealChanges) {
     EXPECT_EQ(changes, 5);
 }
 
+TEST_F(WxServiceSettings, LocationSettingsThatWouldChangeAnAddressAreNotStored) {
+    TCustomWxService* service = Make(&ini);
+    using Setter = void (TCustomWxService::*)(const QString&);
+    const struct {
+        Setter set;
+        const char* key;
+        const char* value;
+        const char* stored;
+    } cases[] = {
+        {&TCustomWxService::SetLocation, "Location", "KDEN", "KDEN"},
+        {&TCustomWxService::SetLocation, "Location", "USMA0046", "USMA0046"},
+        {&TCustomWxService::SetLocation, "Location", "../../../../etc/passwd", ""},
+        {&TCustomWxService::SetLocation, "Location", "KBOS?x=1", ""},
+        {&TCustomWxService::SetLocation, "Location", "KBOS#", ""},
+        {&TCustomWxService::SetStateCode, "StateCode", "MA", "MA"},
+        {&TCustomWxService::SetStateCode, "StateCode", "MA/../../x?y#", ""},
+        {&TCustomWxService::SetStateCode, "StateCode", "RI&x", ""},
+        {&TCustomWxService::SetLatitude, "Latitude", "39.75N", "39.75"},
+        {&TCustomWxService::SetLatitude, "Latitude", "42.36#x", ""},
+        {&TCustomWxService::SetLatitude, "Latitude", "42.36&lon=0", ""},
+        {&TCustomWxService::SetLongitude, "Longitude", "104 52'18.90W", "-104 5218"},
+        {&TCustomWxService::SetLongitude, "Longitude", "-71.01/../x", ""},
+    };
+    for (const auto& c : cases) {
+        ini.WriteString("Service2", c.key, "before");
+        (service->*c.set)(c.value);
+        EXPECT_EQ(ini.ReadString("Service2", c.key, "x"), c.stored) << c.key << " " << c.value;
+    }
+}
+
 TEST_F(WxServiceSettings, ASettingChangedBehindTheServicesBackIsNeverSwallowed) {
     TCustomWxService* service = Make(&ini);
     ini.WriteString("Service2", "Location", "KDEN"); // the field still says KBOS
@@ -222,25 +252,31 @@ TEST_F(WxServiceSettings, SearchResultsStaySortedAndKeepTheFirstCode) {
 
 TEST_F(WxServiceSettings, AHugeSearchKeepsTheFirstResultsSortedAndSaysMoreMatched) {
     TCustomWxService* service = Make(&ini);
-    for (int i = 0; i < 3000; ++i) {
-        const int n = (i * 7919) % 3000; // in no order
-        service->AddSearchResult(QString("Station %1").arg(n, 4, 10, QChar('0')), QString("K%1").arg(n));
-        service->AddSearchResult(QString("STATION %1").arg(n, 4, 10, QChar('0')), "duplicate");
+    const int found = 3 * TCustomWxService::MaxSearchResults;
+    const auto name = [](int n) { return QString("Station %1").arg(n, 5, 10, QChar('0')); };
+    for (int i = 0; i < found; ++i) {
+        const int n = int((qint64(i) * 7919) % found); // in no order
+        service->AddSearchResult(name(n), QString("K%1").arg(n));
+        service->AddSearchResult(name(n).toUpper(), "duplicate");
     }
     const QStringList names = service->SearchNames();
     ASSERT_EQ(names.size(), TCustomWxService::MaxSearchResults);
     EXPECT_TRUE(service->SearchResultsCapped());
+    EXPECT_TRUE(service->SearchResultText().endsWith(
+        "\nMore stations match; only the first 5000 are listed. Add details to narrow the search."));
     EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
     for (int i = 0; i < names.size(); ++i)
         EXPECT_EQ("K" + QString::number(names[i].mid(8).toInt()), service->SearchIDs()[i]);
-    // The first thousand found are the ones kept.
-    EXPECT_EQ(names.first(), "Station 0000");
-    EXPECT_TRUE(names.contains(QString("Station %1").arg((999 * 7919) % 3000, 4, 10, QChar('0'))));
+    // The first ones found are the ones kept.
+    EXPECT_EQ(names.first(), name(0));
+    EXPECT_TRUE(names.contains(name(int((qint64(TCustomWxService::MaxSearchResults - 1) * 7919) % found))));
 
     service->Search("", "", "", "", "");
     EXPECT_FALSE(service->SearchResultsCapped());
-    service->AddSearchResult("Station 0001", "K1");
-    EXPECT_EQ(service->SearchNames(), QStringList({"Station 0001"}));
+    service->AddSearchResult("Station 00001", "K1");
+    EXPECT_EQ(service->SearchNames(), QStringList({"Station 00001"}));
+    EXPECT_EQ(service->SearchResultText(),
+              "1 Station(s) found, matching all or some of the information provided.");
 }
 
 TEST_F(WxServiceSettings, AnUnknownLocationResolvesToTheBaseValues) {
