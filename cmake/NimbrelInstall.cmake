@@ -24,13 +24,17 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Nimbrel developers")
 set(CPACK_PACKAGE_CONTACT "Nimbrel support <support@nimbrel.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "weather in the system tray: conditions, forecast, advisories and radar")
+# Wrapped for Debian's 80 columns.
 set(CPACK_PACKAGE_DESCRIPTION "\
-Nimbrel keeps the weather for one place in the system tray: the temperature is the tray icon, and the window
-shows the current conditions with gauges, a forecast of up to seven days, the advisories in force and radar and
-satellite pictures. New advisories are announced by a balloon, a sound and a blinking tray icon. It reads the US
-National Weather Service, The Weather Channel or AccuWeather.
+Nimbrel keeps the weather for one place in the system tray: the temperature
+is the tray icon, and the window shows the current conditions with gauges,
+a forecast of up to seven days, the advisories in force and radar and
+satellite pictures. New advisories are announced by a balloon, a sound and
+a blinking tray icon. It reads the US National Weather Service, The Weather
+Channel or AccuWeather.
 
-nimbrel-cli runs the same weather services from the command line and prints what they read as JSON.")
+nimbrel-cli runs the same weather services from the command line and prints
+what they read as JSON.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

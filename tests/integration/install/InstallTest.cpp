@@ -175,7 +175,8 @@ TEST_F(Installed, TheDesktopFindsTheMenuEntryTheIconsAndTheManualPages) {
     }
     for (const char* page : {"nimbrel.1.gz", "nimbrel-cli.1.gz"})
         EXPECT_TRUE(QFileInfo(Share() + "man/man1/" + page).isFile()) << page;
-    EXPECT_TRUE(QFileInfo(Share() + "doc/nimbrel/copyright").isFile());
+    for (const char* doc : {"copyright", "changelog.gz"})
+        EXPECT_TRUE(QFileInfo(Share() + "doc/nimbrel/" + doc).isFile()) << doc;
 }
 
 // The desktop's own checkers accept the installed files (scripts/setup installs them).
