@@ -28,6 +28,7 @@ struct Folder {
 constexpr Folder kFolders[] = {
     {"Sound", "its sound files"},
     {"help", "its help pages"},
+    {"Images", "its service pictures"},
 };
 
 QStringList reported;

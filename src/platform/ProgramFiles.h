@@ -12,8 +12,8 @@ namespace platform {
 // the result is empty and the user is told, once per run and path, that `what` ("its condition pictures") is
 // missing and where it was looked for: a notice (ShowNotice) after the current event has finished, so neither
 // a refresh nor a popup that is opening waits on it or is disturbed. Everything found missing during one
-// event shares one notice, and a file whose whole folder ("Sound", "help") is gone is reported as that
-// folder, once. A warning goes to the log at once.
+// event shares one notice, and a file whose whole folder ("Sound", "help", "Images") is gone is reported as
+// that folder, once. A warning goes to the log at once.
 QString FindProgramFile(const QString& relative, const QString& what);
 
 // Plays the wave file "Sound/<name>.wav" of the program folder asynchronously. False, after telling the user

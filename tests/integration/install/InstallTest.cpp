@@ -227,8 +227,8 @@ TEST_F(Installed, TheInstalledProgramRunsFromAReadOnlyPrefix) {
     EXPECT_EQ(Inventory(Prefix()), before);
 }
 
-// An installation without its pictures, sounds and help still starts and shows the weather, and says which
-// files are missing where.
+// An installation without its condition and service pictures, sounds and help still starts and shows the
+// weather, and says which files are missing where.
 TEST_F(Installed, APartialInstallationStartsAndNamesWhatIsMissing) {
     const QString partial = profile.Root() + "partial prefix/";
     ASSERT_TRUE(QDir().mkpath(partial));
@@ -236,13 +236,14 @@ TEST_F(Installed, APartialInstallationStartsAndNamesWhatIsMissing) {
     ASSERT_EQ(Execute("chmod", {"-R", "u+w", partial}).exitCode, 0);
     QDir(partial + "share/nimbrel/Sound").removeRecursively();
     QDir(partial + "share/nimbrel/help").removeRecursively();
+    QDir(partial + "share/nimbrel/Images").removeRecursively();
     QFile::remove(partial + "share/nimbrel/Services.rcc");
 
     const Outcome run = RunOnDemo(partial);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(Widget("")["complete"].toBool()) << run.err.toStdString();
     EXPECT_EQ(Widget("glTemperature")["text"].toString(), "28°");
-    for (const char* missing : {"Services.rcc", "Sound/Connect.wav"})
+    for (const char* missing : {"Services.rcc", "Sound/Connect.wav", "Images"})
         EXPECT_TRUE(
             run.err.contains("missing program file: \"" + partial + "share/nimbrel/" + missing + "\""))
             << missing << "\n"

@@ -41,12 +41,16 @@ TEST_F(MissingProgramFiles, ConditionPicturesShowThePlaceholderAndTheUserIsToldO
     QStringList texts;
     for (const platform::MessageRequest& request : messages)
         texts << request.message;
-    // One notice for the refresh that found them missing; the sound's whole folder is gone.
-    EXPECT_EQ(texts, QStringList({"Nimbrel cannot find its condition pictures and its sound files."}));
-    ASSERT_FALSE(messages.isEmpty());
-    EXPECT_EQ(messages[0].detail, "It looks for " + empty.path() + "/Services.rcc and " + empty.path() +
+    // The service's logo is missing with its folder when the window starts; the refresh finds the rest, told
+    // in one notice, the sound's whole folder as one.
+    EXPECT_EQ(texts, QStringList({"Nimbrel cannot find its service pictures.",
+                                  "Nimbrel cannot find its condition pictures and its sound files."}));
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0].detail,
+              "It looks for " + empty.path() + "/Images. Installing Nimbrel again puts it back.");
+    EXPECT_EQ(messages[1].detail, "It looks for " + empty.path() + "/Services.rcc and " + empty.path() +
                                       "/Sound. Installing Nimbrel again puts them back.");
-    EXPECT_EQ(messages[0].caption, "Nimbrel");
+    EXPECT_EQ(messages[1].caption, "Nimbrel");
     // Shown after the refresh, never in the middle of one.
     EXPECT_TRUE(dialogs.isEmpty());
 }
