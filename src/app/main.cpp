@@ -35,8 +35,11 @@ int main(int argc, char* argv[]) {
     InstallMessageDialogSink();
 
     const QString applicationId = BuildApplicationId();
-    if (OtherInstanceRunning(applicationId))
+    // The user who starts the program again wants to see it: the running one shows its window instead.
+    if (OtherInstanceRunning(applicationId)) {
+        platform::AskWindowToShow(QStringLiteral("TWxForm"), QStringLiteral("Weather"));
         return 0;
+    }
     int atom = platform::FindAtom(applicationId);
     if (atom == 0)
         atom = platform::AddAtom(applicationId);

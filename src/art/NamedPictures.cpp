@@ -147,4 +147,12 @@ QImage NamedPicture(const QString& name, qreal devicePixelRatio) {
     return image;
 }
 
+QImage MenuTitlePicture(QSize size, qreal devicePixelRatio) {
+    QImage image = Canvas(size, devicePixelRatio);
+    QPainter painter(&image);
+    Smooth(painter);
+    MenuTitle(painter, size);
+    return image;
+}
+
 } // namespace art

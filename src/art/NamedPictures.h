@@ -22,6 +22,9 @@ QSize NamedPictureSize(const QString& name);
 // The picture; a null image for a name that is not known.
 QImage NamedPicture(const QString& name, qreal devicePixelRatio = 1.0);
 
+// The tray menu's title ("MENUIMG00.PNG") at any size, so it spans the menu's width.
+QImage MenuTitlePicture(QSize size, qreal devicePixelRatio = 1.0);
+
 // The radar base map alone, at any size.
 QImage RadarBackground(QSize size, qreal devicePixelRatio = 1.0);
 

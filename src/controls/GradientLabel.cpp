@@ -96,6 +96,11 @@ void TgLabel::SetShowAccelChar(bool value) {
     AdjustBounds();
 }
 
+void TgLabel::SetBreakAfter(const QString& characters) {
+    Assign(breakAfter_, characters);
+    AdjustBounds();
+}
+
 void TgLabel::SetAngle(int value) {
     Assign(angle_, value);
     AdjustBounds();
@@ -190,6 +195,7 @@ TTextOptions TgLabel::TextOptions() const {
     options.angle = angle_;
     options.wordWrap = wordWrap_;
     options.showAccelChar = showAccelChar_;
+    options.breakAfter = breakAfter_;
     options.alignment = alignment_ == TAlignment::taCenter         ? Qt::AlignHCenter
                         : alignment_ == TAlignment::taRightJustify ? Qt::AlignRight
                                                                    : Qt::AlignLeft;

@@ -37,6 +37,8 @@ public:
     void SetTransparent(bool value);
     bool ShowAccelChar() const { return showAccelChar_; }
     void SetShowAccelChar(bool value);
+    QString BreakAfter() const { return breakAfter_; }
+    void SetBreakAfter(const QString& characters); // see TTextOptions::breakAfter
     TAlign Align() const { return align_; }
     void SetAlign(TAlign value);
 
@@ -133,6 +135,7 @@ private:
     bool autoSize_ = true;
     bool transparent_ = false;
     bool showAccelChar_ = true;
+    QString breakAfter_;
     TAlign align_ = TAlign::alNone;
     QColor color_;
     QColor color2_;

@@ -33,12 +33,29 @@ bool Unrotated(int angle) {
     return angle == 0 || angle == 360;
 }
 
+// The text as laid out: within a word, a zero-width space after each character where it may break and a word
+// joiner everywhere else, so the word breaks there or not at all. Blanks stay ordinary break opportunities.
+QString LaidOutText(const QString& caption, const TTextOptions& options) {
+    if (!options.wordWrap || options.breakAfter.isEmpty())
+        return caption;
+    QString text;
+    text.reserve(caption.size() * 2);
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const QChar c = caption[i];
+        text += c;
+        if (i + 1 == caption.size() || c.isSpace() || caption[i + 1].isSpace())
+            continue;
+        text += options.breakAfter.contains(c) ? QChar(0x200B) : QChar(0x2060);
+    }
+    return text;
+}
+
 } // namespace
 
 TTextBox MeasureTextBox(const QFont& font, const QString& caption, const TTextOptions& options,
                         const QRect& area) {
     const QFontMetrics metrics(font);
-    QString text = caption;
+    QString text = LaidOutText(caption, options);
     if (text.isEmpty() || (options.showAccelChar && text == QLatin1String("&")))
         text = QStringLiteral(" ");
     const int flags = TextFlags(options);
@@ -92,7 +109,7 @@ void DrawTextBox(QPainter& painter, const QString& caption, const TTextBox& box,
         if (!Unrotated(options.angle))
             painter.rotate(-options.angle);
         painter.setPen(pen);
-        painter.drawText(textRect, flags, caption);
+        painter.drawText(textRect, flags, LaidOutText(caption, options));
         painter.restore();
     };
     if (enabled) {

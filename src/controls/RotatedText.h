@@ -25,6 +25,9 @@ struct TTextOptions {
     bool wordWrap = false;
     bool showAccelChar = true;
     int alignment = Qt::AlignLeft; // how wrapped lines sit within the text's width
+    // Characters after which a wrapped line may also break inside a word (an address's "/", "?", "&", "#"),
+    // so a long word breaks there rather than anywhere.
+    QString breakAfter;
 };
 
 // Measures within `area` (its width limits wrapping).

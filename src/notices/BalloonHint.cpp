@@ -120,7 +120,9 @@ void TCustomHintWindow::ActivateHint(QRect rect, const QString& hint) {
         hide();
     HintText = hint;
     const QPoint tip = balloon::StemTip(Orientation == 0 ? 1 : Orientation, rect, StemGeometry());
-    Orientation = balloon::ChooseOrientation(rect, Orientation, WorkArea(tip), StemGeometry(), CursorHeight);
+    const QRect area = WorkArea(tip);
+    Orientation = balloon::ChooseOrientation(rect, Orientation, area, StemGeometry(), CursorHeight);
+    KeepInside(rect, area);
     ContentTop = balloon::StemAtTop(Orientation) ? StemHeight : 0;
     setGeometry(rect.x(), rect.y(), rect.width(), rect.height() + 4);
     setMask(balloon::BalloonRegion(width(), height(), Orientation, StemGeometry()));
@@ -129,6 +131,23 @@ void TCustomHintWindow::ActivateHint(QRect rect, const QString& hint) {
     ApplyTranslucency();
     show();
     raise();
+}
+
+// A balloon whose anchor lies within a stem's offset of the work area's side (a tray icon in the corner)
+// still crosses that side after its orientation was chosen: the body moves inside, and the stem moves along
+// its edge so the tip stays on the anchor, as close to the corner as the rounded corner allows.
+void TCustomHintWindow::KeepInside(QRect& rect, const QRect& area) {
+    constexpr int NearestOffset = 3;
+    int shift = 0;
+    if (rect.right() > area.right())
+        shift = std::max(area.right() - rect.right(), area.left() - rect.left());
+    else if (rect.left() < area.left())
+        shift = area.left() - rect.left();
+    if (shift == 0)
+        return;
+    rect.translate(shift, 0);
+    const bool stemNearRight = Orientation == 1 || Orientation == 3;
+    StemOffset = std::max(NearestOffset, stemNearRight ? StemOffset + shift : StemOffset - shift);
 }
 
 void TCustomHintWindow::ShowAt(QPoint anchor, const QString& hint, int maxWidth) {

@@ -84,6 +84,7 @@ protected:
 
 private:
     void PlayIconSound() const;
+    void KeepInside(QRect& rect, const QRect& area);
     QIcon IconFor(TIconKind kind) const;
 
     int stemSize_ = 1;

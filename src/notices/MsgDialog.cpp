@@ -12,10 +12,12 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 bool MsgAutoClose = true;
 int MsgAutoCloseInterval = 30000;
@@ -77,8 +79,48 @@ int WrapLength(const QLabel* label, const QString& text) {
     return textWidth / (w + 2);
 }
 
+// Web addresses in a message: a line break inside one would change the address the user reads or copies.
+const QRegularExpression& WebAddress() {
+    static const QRegularExpression address(QStringLiteral("(?:https?|ftp)://\\S+"));
+    return address;
+}
+
+// How much wider than the text column the widest web address of the texts is, drawn in its label's font.
+int AddressOverflow(const QList<std::pair<const QLabel*, QString>>& texts) {
+    int overflow = 0;
+    for (const auto& [label, text] : texts) {
+        const QFontMetrics metrics(label->font());
+        const QMargins margins = label->contentsMargins();
+        auto matches = WebAddress().globalMatch(text);
+        while (matches.hasNext()) {
+            const int width =
+                metrics.horizontalAdvance(matches.next().captured()) + margins.left() + margins.right() + 2;
+            overflow = std::max(overflow, width - textWidth);
+        }
+    }
+    return overflow;
+}
+
 QString Bounded(const QString& text) {
     return text.size() <= maxShownText ? text : text.left(maxShownText) + QChar(0x2026);
+}
+
+// A web address is never broken: the dialog grows until the widest one fits on its line, up to most of the
+// screen's width; beyond that the text scrolls sideways.
+void FitAddresses(TMsgDialog& dialog) {
+    const int overflow =
+        AddressOverflow({{dialog.Message, dialog.Message->text()},
+                         {dialog.Detail, dialog.Detail->isHidden() ? QString() : dialog.Detail->text()}});
+    if (overflow <= 0)
+        return;
+    int room = overflow;
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        room = std::min(overflow, screen->availableGeometry().width() * 9 / 10 - clientWidth);
+    dialog.Widen(room);
+    if (room < overflow) {
+        dialog.ScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        dialog.ScrollBox->widget()->setMinimumWidth(textWidth + overflow);
+    }
 }
 
 } // namespace
@@ -87,10 +129,10 @@ TMsgDialog::TMsgDialog(QWidget* owner)
     : QDialog(owner) {
     setObjectName(QStringLiteral("MsgDialog"));
     setWindowTitle(QStringLiteral("Message"));
-    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    // A message box has a title and a close box only: no minimise, maximise or resize handle.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(clientWidth, clientHeight);
-    setMaximumWidth(380);
     QPalette light = palette();
     light.setColor(QPalette::Window, QColor(0xF7, 0xF9, 0xFC));
     setPalette(light);
@@ -169,20 +211,35 @@ TMsgDialog::TMsgDialog(QWidget* owner)
     connect(Timer, &QTimer::timeout, this, [this] { done(1); });
 }
 
+void TMsgDialog::Widen(int extra) {
+    if (extra <= 0)
+        return;
+    setFixedSize(width() + extra, height());
+    ScrollBox->resize(ScrollBox->width() + extra, ScrollBox->height());
+    for (QPushButton* button : {Button1, Button2})
+        button->move(button->x() + extra, button->y());
+}
+
+// The strips frame the text quietly: a header band that fades into the page below the title, a light edge at
+// the right and the button bar; none of them reads as an empty area of its own.
 void TMsgDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QColor navy(0x00, 0x00, 0x80);
+    const QColor page = palette().color(QPalette::Window);
     const QColor sky(0xA6, 0xCA, 0xF0);
-    painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.fillRect(rect(), page);
 
-    QLinearGradient top(0, 0, width(), 0);
-    top.setColorAt(0, navy);
-    top.setColorAt(1, sky);
+    QLinearGradient top(0, 0, 0, topStrip);
+    top.setColorAt(0, sky);
+    top.setColorAt(1, page);
     painter.fillRect(QRect(0, 0, width(), topStrip), top);
+    QLinearGradient accent(0, 0, width(), 0);
+    accent.setColorAt(0, QColor(0x00, 0x00, 0x80));
+    accent.setColorAt(1, sky);
+    painter.fillRect(QRect(0, 0, width(), 3), accent);
 
-    QLinearGradient right(0, topStrip, 0, height() - bottomBar);
-    right.setColorAt(0, sky);
-    right.setColorAt(1, QColor(0xC0, 0xDC, 0xC0));
+    QLinearGradient right(width() - rightStrip, 0, width(), 0);
+    right.setColorAt(0, page);
+    right.setColorAt(1, QColor(0xE4, 0xED, 0xF8));
     painter.fillRect(QRect(width() - rightStrip, topStrip, rightStrip, height() - topStrip - bottomBar),
                      right);
 
@@ -214,6 +271,19 @@ MsgDialogHook SetMsgDialogHook(MsgDialogHook hook) {
     MsgDialogHook previous = std::move(dialogHook);
     dialogHook = std::move(hook);
     return previous;
+}
+
+QString WrapMsgTextKeepingAddresses(const QString& text, int lineLength) {
+    QString result;
+    qsizetype start = 0;
+    auto matches = WebAddress().globalMatch(text);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch address = matches.next();
+        result += WrapMsgText(text.mid(start, address.capturedStart() - start), lineLength);
+        result += address.captured();
+        start = address.capturedEnd();
+    }
+    return result + WrapMsgText(text.mid(start), lineLength);
 }
 
 QString WrapMsgText(const QString& text, int lineLength) {
@@ -256,7 +326,7 @@ TMsgDialog* PrepareMsgDialog(QWidget* owner, const QString& fullMessage, const Q
     dialog.Timer->setInterval(MsgAutoCloseInterval);
 
     if (!detail.isEmpty()) {
-        dialog.Detail->setText(WrapMsgText(detail, WrapLength(dialog.Detail, detail)));
+        dialog.Detail->setText(WrapMsgTextKeepingAddresses(detail, WrapLength(dialog.Detail, detail)));
     } else {
         dialog.Detail->hide();
         dialog.Message->setMinimumHeight(78);
@@ -265,7 +335,8 @@ TMsgDialog* PrepareMsgDialog(QWidget* owner, const QString& fullMessage, const Q
         dialog.Message->setFont(font);
         dialog.Message->setAutoFillBackground(true);
     }
-    dialog.Message->setText(WrapMsgText(message, WrapLength(dialog.Message, message)));
+    dialog.Message->setText(WrapMsgTextKeepingAddresses(message, WrapLength(dialog.Message, message)));
+    FitAddresses(dialog);
 
     dialog.cbAsk->setVisible(ask);
 

@@ -40,6 +40,9 @@ public:
     QPushButton* Button2;
     QTimer* Timer;
 
+    // Makes the text column and the dialog wider by extra pixels; the buttons stay at the right.
+    void Widen(int extra);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
@@ -52,6 +55,8 @@ MsgDialogHook SetMsgDialogHook(MsgDialogHook hook);
 // Inserts break opportunities so that a word-wrapping label can break every line within lineLength
 // characters.
 QString WrapMsgText(const QString& text, int lineLength);
+// WrapMsgText for the text around web addresses; the addresses themselves are kept whole.
+QString WrapMsgTextKeepingAddresses(const QString& text, int lineLength);
 
 // 1 when the first button closed the dialog or the time-out fired, 2 for the second button or the title bar.
 // A type other than 0, 16, 32, 48 and 64 shows the given picture. A message or detail longer than a few

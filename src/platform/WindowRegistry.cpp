@@ -7,7 +7,10 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QSaveFile>
 #include <QTextStream>
 #include <atomic>
@@ -106,6 +109,28 @@ bool IsPrivateFolder(const QString& path) {
            (info.st_mode & 077) == 0;
 }
 
+// The request a later start sends, and the window's answer once it took it.
+const QByteArray ShowRequest = "show\n";
+const QByteArray ShowTaken = "ok\n";
+
+// The socket of a window record: named like the record, in a folder of its own.
+QString ChannelPath(const QString& recordPath) {
+    return Subfolder(QStringLiteral("channels")) + QFileInfo(recordPath).fileName();
+}
+
+void AnswerShowRequest(QLocalSocket* socket, const std::function<void()>& onShow) {
+    if (!socket->canReadLine())
+        return;
+    const bool show = socket->readLine() == ShowRequest;
+    if (show) {
+        socket->write(ShowTaken);
+        socket->flush();
+    }
+    socket->disconnectFromServer();
+    if (show && onShow)
+        onShow();
+}
+
 } // namespace
 
 QString RegistryFolder() {
@@ -127,10 +152,34 @@ WindowRecord::WindowRecord(const QString& className, const QString& caption)
     , caption_(caption)
     , path_(Subfolder(QStringLiteral("windows")) + QStringLiteral("%1-%2").arg(getpid()).arg(++sequence)) {
     Write();
+    Listen();
 }
 
 WindowRecord::~WindowRecord() {
     QFile::remove(path_);
+    if (channel_)
+        channel_->close();
+}
+
+void WindowRecord::Listen() {
+    const QString path = ChannelPath(path_);
+    QLocalServer::removeServer(path); // left by an ended process whose id this one now has
+    channel_ = std::make_unique<QLocalServer>();
+    channel_->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!channel_->listen(path)) {
+        qCWarning(lcPlatform) << "a later start cannot ask this window to show itself:"
+                              << channel_->errorString();
+        channel_.reset();
+        return;
+    }
+    QObject::connect(channel_.get(), &QLocalServer::newConnection, channel_.get(), [this] {
+        while (QLocalSocket* socket = channel_->nextPendingConnection()) {
+            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            QObject::connect(socket, &QLocalSocket::readyRead, socket,
+                             [this, socket] { AnswerShowRequest(socket, OnShowRequest); });
+            AnswerShowRequest(socket, OnShowRequest);
+        }
+    });
 }
 
 void WindowRecord::SetCaption(const QString& caption) {
@@ -148,6 +197,32 @@ bool FindWindow(const QString& className, const QString& caption) {
     return AnyLiveRecord(Subfolder(QStringLiteral("windows")), [&](const QStringList& lines) {
         return lines.value(1) == className && lines.value(2) == caption;
     });
+}
+
+bool AskWindowToShow(const QString& className, const QString& caption, int timeoutMs) {
+    QStringList channels;
+    const QDir dir(Subfolder(QStringLiteral("windows")));
+    for (const QString& entry : dir.entryList(QDir::Files)) {
+        const QStringList lines = ReadLines(dir.filePath(entry));
+        if (lines.size() > 2 && OwnerAlive(lines.first()) && lines.value(1) == className &&
+            lines.value(2) == caption)
+            channels << ChannelPath(dir.filePath(entry));
+    }
+    bool taken = false;
+    for (const QString& channel : std::as_const(channels)) {
+        QLocalSocket socket;
+        socket.connectToServer(channel);
+        if (!socket.waitForConnected(timeoutMs)) {
+            qCDebug(lcPlatform) << "no answer on" << channel << socket.errorString();
+            continue;
+        }
+        socket.write(ShowRequest);
+        socket.waitForBytesWritten(timeoutMs);
+        while (!socket.canReadLine() && socket.waitForReadyRead(timeoutMs)) {
+        }
+        taken = socket.readLine() == ShowTaken || taken;
+    }
+    return taken;
 }
 
 int FindAtom(const QString& name) {

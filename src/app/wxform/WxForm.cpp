@@ -103,6 +103,9 @@ TWxForm::TWxForm(QWidget* parent)
             [this] { Guarded([this] { DoDurationTimer(DurationTimer); }); });
 
     InstallProgressSink();
+    // Queued: the request arrives inside the socket's handler, and showing the window refreshes the forecast.
+    record_->OnShowRequest = [this] { QTimer::singleShot(0, this, [this] { ShowAtAnotherStart(); }); };
+
     Ini = std::make_unique<IniFile>(ProfilePath() + ConfigurationFileName());
     WritePID();
     snapshot_ = TUiSnapshot::FromEnvironment(this);

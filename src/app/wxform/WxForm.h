@@ -124,6 +124,8 @@ public:
     int TrayHoverDelay = 500;
     // The window's state flags, read-only from outside.
     const TWxFormState& State() const { return *this; }
+    // The advisory shown, as received (with its line breaks), for printing and mail.
+    QString AdvisoryText() const { return advisoryText_; }
     // The desktop session is ending: the close that follows goes through without the minimize question.
     void MarkClosing() { ClosingFlag = true; }
     // Whether the window is the active one (between activation and deactivation).
@@ -180,6 +182,8 @@ public:
     // ---- Tray
     platform::TrayIcon* Tray() const { return tray_.get(); }
     void TrayIconClick(Qt::MouseButton button);
+    // Another start of the program found this one running and asks for its window.
+    void ShowAtAnotherStart();
     void TrayIconMouseMove();
     void PopupMenuPopup();
     void MinMaxClick();
@@ -464,6 +468,7 @@ private:
     void BuildImageLists();
     void BuildBalloonHints();
     void BuildHeader();
+    void PlaceCoordinates();
     void BuildStatus();
     void BuildUtility();
     void BuildPages();
@@ -530,6 +535,8 @@ private:
     QPointer<TCustomRxImage> imageLoop_;
     TImgOptionForm* imgOptionForm_ = nullptr; // a tool window of this one
     QString imageComboText_;
+    // The description of the advisory shown, as received; the memo shows it reflowed.
+    QString advisoryText_;
     QPointer<TProgressDlg> progress_;
     std::unique_ptr<TProgressSink> progressSink_;
     TGifObject* busy_ = nullptr;

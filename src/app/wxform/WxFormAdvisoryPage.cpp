@@ -3,7 +3,7 @@
 #include "app/wxform/FormParts.h"
 #include "app/wxform/WxForm.h"
 
-#include "art/TrayArt.h"
+#include "art/Symbols.h"
 #include "controls/Colors.h"
 #include "controls/GradientLabel.h"
 #include "controls/Image.h"
@@ -18,6 +18,7 @@ namespace {
 
 const QColor White(255, 255, 255);
 const QColor Shadow(0, 0, 40);
+const QColor LinkColor(180, 210, 255);
 
 } // namespace
 
@@ -55,10 +56,14 @@ void TWxForm::BuildAdvisoryPage() {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(36, 23, 128, 128);
     Image1->SetStretch(true);
+    // The warning sign alone: the tray's animation frames carry a ripple behind it that means nothing here.
     Image1->SetPicture(TPicture::FromArt(
         QStringLiteral("advisory-sign"), QSize(128, 128), [](QPainter& painter, QSize size) {
-            painter.drawImage(QRect(QPoint(0, 0), size),
-                              art::TrayFrame(0, size.width(), PaintRatio(painter)));
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(qreal(size.width()) / art::symbols::Units,
+                          qreal(size.height()) / art::symbols::Units);
+            art::symbols::WarningTriangle(painter, QRectF(4, 5, 24, 22), QColor(0xFF, 0xE0, 0x6B),
+                                          QColor(0xE8, 0x80, 0x00));
         }));
 
     const QFont caption = ArialFont(12, true);
@@ -74,13 +79,21 @@ void TWxForm::BuildAdvisoryPage() {
                               ArialFont(12));
 
     glAlertLink = NewLabel(page, QStringLiteral("glAlertLink"), QStringLiteral("No Advisory Link"),
-                           QRect(220, 56, 342, 34), ArialFont(12), QColor(180, 210, 255), Shadow);
+                           QRect(220, 56, 342, 34), ArialFont(12), LinkColor, Shadow);
     glAlertLink->SetWordWrap(true);
-    // An address is shown as it is: its "&" (between query pairs) marks no shortcut.
+    // An address is shown as it is: its "&" (between query pairs) marks no shortcut, and a line breaks only
+    // between its parts.
     glAlertLink->SetShowAccelChar(false);
+    glAlertLink->SetBreakAfter(QStringLiteral("/?&#"));
     glAlertLink->setCursor(Qt::PointingHandCursor);
     glAlertLink->OnClick = [this](TgLabel*) { Guarded([this] { glAlertLinkClick(); }); };
-    MakeLink(glAlertLink);
+    // It looks like a link, underlined; the pointer lights it up instead of making it bold, which would
+    // widen it and wrap it anew under the pointer.
+    QFont underlined = glAlertLink->font();
+    underlined.setUnderline(true);
+    glAlertLink->setFont(underlined);
+    glAlertLink->OnMouseEnter = [](TgLabel* link) { link->SetFontColor(White); };
+    glAlertLink->OnMouseLeave = [](TgLabel* link) { link->SetFontColor(LinkColor); };
 
     glHeadline = NewLabel(page, QStringLiteral("glHeadline"), QStringLiteral("INFORMATION"),
                           QRect(220, 92, 342, 38), ArialFont(12, true), clr::Navy, White);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the advisories: the list, the advisory shown in full and following its link.
+#include "app/wxform/AdvisoryText.h"
 #include "app/wxform/DateTexts.h"
 #include "app/wxform/WxForm.h"
 
@@ -26,6 +27,7 @@ void TWxForm::ClearAdvisory() {
     clbAdvisories->clear();
     clbAdvisories->blockSignals(false);
     mAdvisory->clear();
+    advisoryText_.clear();
     glEffective->SetCaption(QStringLiteral("0"));
     glExpires->SetCaption(QStringLiteral("0"));
     glAlertLink->SetCaption(NoLink);
@@ -72,7 +74,8 @@ void TWxForm::ShowAdvisory(const QString& headline, const QString& description, 
         glHeadline->SetCaption(headline.left(HeadlineLength) + QStringLiteral("..."));
     else
         glHeadline->SetCaption(headline);
-    mAdvisory->setPlainText(description);
+    advisoryText_ = description;
+    mAdvisory->setPlainText(ReflowParagraphs(description));
     if (link.isEmpty())
         glAlertLink->SetCaption(NoLink);
     else

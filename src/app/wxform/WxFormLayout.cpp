@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's frame: header, page control, status bar, utility strip and the tray with its menu.
 #include "app/wxform/FormParts.h"
+#include "app/wxform/MenuBanner.h"
 #include "app/wxform/WxForm.h"
 #include "app/wxform/WxFormTimes.h"
 
 #include "art/Buttons.h"
 #include "art/Glyphs.h"
-#include "art/NamedPictures.h"
 #include "art/TrayArt.h"
 #include "controls/Colors.h"
 #include "controls/GradientLabel.h"
@@ -16,11 +16,12 @@
 #include "controls/nPageControl.h"
 #include "platform/TrayIcon.h"
 
-#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidgetAction>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -80,6 +81,27 @@ void TWxForm::BuildHeader() {
     };
     MakeLink(glService);
     MakeLink(glLocation);
+}
+
+// The coordinates share the room between the location and the buttons. The longitude keeps its place while
+// its text fits before the buttons, else it moves left; each label is as wide as its text, so neither is cut
+// whatever the screen's scale. Coordinates with many decimals get a smaller type rather than lose digits.
+void TWxForm::PlaceCoordinates() {
+    constexpr int Left = 318, LongitudeLeft = 420, Right = 522, Top = 36, Height = 16, Gap = 6;
+    constexpr int NormalPixels = 11, SmallestPixels = 9;
+    QFont font = glLatitude->font();
+    const auto needed = [&font](const TgLabel* label) {
+        return int(std::ceil(QFontMetricsF(font).horizontalAdvance(label->Caption()))) + 4;
+    };
+    font.setPixelSize(NormalPixels);
+    while (font.pixelSize() > SmallestPixels && needed(glLatitude) + Gap + needed(glLongitude) > Right - Left)
+        font.setPixelSize(font.pixelSize() - 1);
+    glLatitude->setFont(font);
+    glLongitude->setFont(font);
+    const int longitudeLeft =
+        std::max(std::min(LongitudeLeft, Right - needed(glLongitude)), Left + needed(glLatitude) + Gap);
+    glLatitude->setGeometry(Left, Top, longitudeLeft - Left - Gap, Height);
+    glLongitude->setGeometry(longitudeLeft, Top, std::max(0, Right - longitudeLeft), Height);
 }
 
 void TWxForm::BuildPages() {
@@ -170,11 +192,7 @@ void TWxForm::BuildTray() {
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
     auto* title = new QWidgetAction(PopupMenu);
-    auto* picture = new QLabel;
-    picture->setFixedSize(96, 32);
-    picture->setScaledContents(true);
-    picture->setPixmap(QPixmap::fromImage(art::NamedPicture(QStringLiteral("MENUIMG00.PNG"), 2.0)));
-    title->setDefaultWidget(picture);
+    title->setDefaultWidget(new MenuBanner);
     title->setText(QStringLiteral("Weather"));
     mTitle = title;
     PopupMenu->addAction(mTitle);

@@ -29,7 +29,7 @@ QStringList TWxForm::PrintLines() const {
                       QStringLiteral("Effective Date: ") + glEffective->Caption(),
                       QStringLiteral("  Expires Date: ") + glExpires->Caption(),
                       Separator};
-    lines += mAdvisory->toPlainText().split('\n');
+    lines += AdvisoryText().split(QLatin1Char('\n'));
     return lines;
 }
 

@@ -3,6 +3,8 @@
 #include "app/wxform/WxForm.h"
 #include "app/wxform/WxFormTimes.h"
 
+#include "app/wxform/FailureText.h"
+
 #include "art/NamedPictures.h"
 #include "data/IniFile.h"
 #include "imagery/widgets/GifObject.h"
@@ -119,12 +121,8 @@ void TWxForm::ConnectFailure(const QString& caption, const QString& message) {
                        "valid Network connection."),
         caption, QString(), QStringLiteral("Details"), CustomPictureType, ask, picture);
     if (self && answer != 1 && !ClosingFlag) {
-        QString shown = message;
-        const int colon = int(message.indexOf(':')) + 1;
-        if (colon + 2 < message.size())
-            shown = QStringLiteral("No Response from Server.");
-        // The text as received stays readable below the summary.
-        ExecuteMsgDialog(this, shown, shown == message ? QString() : message, caption, QString(),
+        const FailureDetails details = DescribeFailure(message);
+        ExecuteMsgDialog(this, details.message, details.detail, caption, QString(),
                          QStringLiteral("btnHidden"), CustomPictureType, ask, picture);
     }
     if (self)

@@ -83,6 +83,7 @@ void TWxForm::ApplyService() {
             platform::FindProgramFile(QStringLiteral("Images"), QStringLiteral("its service pictures"));
         glLatitude->SetCaption(QStringLiteral("Latitude: ") + service_->GetLatitude());
         glLongitude->SetCaption(QStringLiteral("Longitude: ") + service_->GetLongitude());
+        PlaceCoordinates();
         clPageControl1->SetTabVisible(2, service_->GetRadar() != 0);
         TabHideShow();
         service_->SetAllowTemp(Ini->ReadBool(Options, QStringLiteral("AllowTemp"), false));

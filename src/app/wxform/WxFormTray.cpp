@@ -7,6 +7,7 @@
 
 #include "controls/GradientLabel.h"
 #include "data/IniFile.h"
+#include "platform/Logging.h"
 #include "platform/TrayIcon.h"
 
 #include <QAction>
@@ -28,6 +29,20 @@ void TWxForm::TrayIconClick(Qt::MouseButton button) {
     FlagScope guard(this, trayClickGuard_);
     tray_->CancelBalloons();
     ShowApplication();
+    UpdateForecast();
+}
+
+// The user started the program again, most likely to see it: the window comes into view and to the front;
+// coming back from the tray, it refreshes the forecast as a click on the tray icon does.
+void TWxForm::ShowAtAnotherStart() {
+    const bool wasInView = ApplicationVisible();
+    if (!wasInView)
+        tray_->CancelBalloons();
+    ShowApplication();
+    qCDebug(lcApp) << "another start of the program asked for the window; in view:" << ApplicationVisible();
+    if (wasInView || trayClickGuard_)
+        return;
+    FlagScope guard(this, trayClickGuard_);
     UpdateForecast();
 }
 

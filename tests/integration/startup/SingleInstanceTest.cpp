@@ -4,6 +4,7 @@
 #include "support/TempProfile.h"
 #include "support/TestPaths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -27,10 +28,16 @@ protected:
         }
     }
 
-    QProcess* Start() {
+    QProcess* Start(bool captureLog = false) {
         auto process = std::make_unique<QProcess>();
         process->setProgram(QStringLiteral(NIMBREL_BIN_DIR "/nimbrel"));
-        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->setProcessChannelMode(captureLog ? QProcess::SeparateChannels
+                                                  : QProcess::ForwardedErrorChannel);
+        if (captureLog) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("nimbrel.app.debug=true"));
+            process->setProcessEnvironment(environment);
+        }
         process->start();
         EXPECT_TRUE(process->waitForStarted(5000));
         processes.push_back(std::move(process));
@@ -60,6 +67,11 @@ protected:
     }
 
     static bool StaysRunning(QProcess* p, int ms) { return !p->waitForFinished(ms); }
+
+    // Waits for a process's end while this process's own event loop keeps running.
+    static bool EndsWithin(QProcess* p, int ms) {
+        return QTest::qWaitFor([p] { return p->state() == QProcess::NotRunning; }, ms);
+    }
 
     TempProfile home;
     std::vector<std::unique_ptr<QProcess>> processes;
@@ -140,4 +152,50 @@ TEST_F(RealProcesses, EndOfSessionSavesTheConfigurationAndCleansTheCache) {
     EXPECT_FALSE(QFileInfo::exists(cache + "Images"));
     EXPECT_EQ(platform::FindAtom(BuildApplicationId()), 0);
     EXPECT_TRUE(QDir(platform::RegistryFolder() + "windows").entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(RealProcesses, SecondStartAsksTheRunningWindowToShowItselfAndEnds) {
+    // This test process poses as the running instance, hidden in the tray.
+    platform::WindowRecord window("TWxForm", "Weather");
+    int requests = 0;
+    window.OnShowRequest = [&] { ++requests; };
+    const int atom = platform::AddAtom(BuildApplicationId());
+
+    QProcess* second = Start();
+    ASSERT_TRUE(EndsWithin(second, 5000));
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_EQ(requests, 1);
+    platform::DeleteAtom(atom);
+}
+
+TEST_F(RealProcesses, TheRunningProgramShowsItsWindowWhenStartedAgain) {
+    QProcess* first = Start(true);
+    const QString record = WaitForWindowRecord(first->processId());
+    ASSERT_FALSE(record.isEmpty());
+    SetCaption(record, "Weather");
+
+    QProcess* second = Start();
+    ASSERT_TRUE(second->waitForFinished(5000));
+    EXPECT_EQ(second->exitCode(), 0);
+    QByteArray log;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            log += first->readAllStandardError();
+            return log.contains("asked for the window; in view: true");
+        },
+        5000);
+    EXPECT_TRUE(shown) << log.toStdString();
+    EXPECT_TRUE(StaysRunning(first, 10));
+}
+
+TEST(AskWindowToShow, NoRunningWindowOrAnotherCaptionIsNoRequest) {
+    TempProfile home;
+    EXPECT_FALSE(platform::AskWindowToShow("TWxForm", "Weather", 500));
+    platform::WindowRecord starting("TWxForm", "WxForm");
+    int requests = 0;
+    starting.OnShowRequest = [&] { ++requests; };
+    EXPECT_FALSE(platform::AskWindowToShow("TWxForm", "Weather", 500));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(requests, 0);
 }

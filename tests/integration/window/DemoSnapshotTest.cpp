@@ -3,13 +3,19 @@
 #include "support/TestPaths.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -74,7 +80,18 @@ protected:
         return {};
     }
 
+    // Runs nimbrel-cli on the sample's configuration; its standard output, parsed.
+    QJsonObject Cli(const QStringList& command) {
+        QProcess cli;
+        cli.start(NIMBREL_BIN_DIR "/nimbrel-cli", QStringList({"--config", config}) + command);
+        EXPECT_TRUE(cli.waitForFinished(30000));
+        EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+        cliErrors = QString::fromUtf8(cli.readAllStandardError());
+        return QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
+    }
+
     QString service = "nws"; // the sample set
+    QString cliErrors;
     TempProfile profile;
     QString root;
     QString config;
@@ -120,6 +137,79 @@ TEST_F(DemoSnapshot, TheWindowShowsTheSampleDocuments) {
 
     for (const char* picture : {"window.png", "CurrentTab.png", "AdvisoryTab.png", "ImageryTab.png"})
         EXPECT_GT(QFileInfo(root + "snap/" + picture).size(), 1000) << picture;
+}
+
+TEST_F(DemoSnapshot, TheLocationSearchIsAnsweredByTheSampleSet) {
+    const QJsonObject boston = Cli({"search", "--city", "Boston"});
+    EXPECT_TRUE(cliErrors.contains("2 Station(s) found")) << cliErrors.toStdString();
+    EXPECT_EQ(boston["SearchIDs"].toArray(), QJsonArray({"20002400", "KBOS"}));
+
+    // Any other search is answered too: no stations, and no failure.
+    Cli({"search", "--city", "Springfield", "--state", "IL"});
+    EXPECT_TRUE(cliErrors.contains("Station(s) found")) << cliErrors.toStdString();
+    EXPECT_FALSE(cliErrors.contains("Connect Failure")) << cliErrors.toStdString();
+    EXPECT_TRUE(Cli({"search", "--zip", "02128"})["SearchIDs"].toArray().contains("020002400"));
+
+    const QJsonObject logan = Cli({"locate", "020002400"});
+    EXPECT_EQ(logan["Location"].toString(), "KBOS");
+    EXPECT_EQ(logan["StateCode"].toString(), "MA");
+    const QJsonObject bedford = Cli({"locate", "KBED"});
+    EXPECT_EQ(bedford["Name"].toString(), "Bedford, Laurence G. Hanscom Field Airport");
+}
+
+TEST_F(DemoSnapshot, EveryAddressInTheXmlFeedsSampleSetsIsTheLocalServers) {
+    // Names of XML vocabularies and document types, never fetched.
+    const QStringList identifiers = {"http://www.w3.org/", "http://www.incident.com/cap/1.0",
+                                     "http://www.accuweather.com\"",
+                                     "http://www.weather.gov/view/current_observation.xsd",
+                                     "http://graphical.weather.gov/xml/DWMLgen/schema/DWML.xsd"};
+    const QRegularExpression address(QStringLiteral("https?://[^\\s<>'&]+"));
+    QDirIterator files(root + "feeds", QDir::Files, QDirIterator::Subdirectories);
+    int links = 0;
+    while (files.hasNext()) {
+        const QString path = files.next();
+        // The live service's documents name their resources by the API's own addresses, which the service
+        // reads as identifiers; its sample set is checked with that service.
+        if (path.startsWith(root + "feeds/NwsApi/"))
+            continue;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        links += int(text.count(QStringLiteral("@fakewx:")));
+        auto found = address.globalMatch(text);
+        while (found.hasNext()) {
+            const QRegularExpressionMatch match = found.next();
+            const QString context = text.mid(match.capturedStart(), match.capturedLength() + 1);
+            const bool identifier = std::any_of(identifiers.begin(), identifiers.end(),
+                                                [&](const QString& id) { return context.startsWith(id); });
+            EXPECT_TRUE(identifier) << path.toStdString() << ": " << match.captured().toStdString();
+        }
+    }
+    EXPECT_GT(links, 10);
+
+    // The history page the current conditions name is served, and lies in the past.
+    const QJsonObject current = Cli({"current"});
+    const QString history = current["GetHistoryURL"].toString();
+    EXPECT_TRUE(history.startsWith("http://127.0.0.1:")) << history.toStdString();
+    QNetworkAccessManager network;
+    std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(history))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 10000));
+    EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    EXPECT_TRUE(reply->readAll().contains("Observation History"));
+}
+
+TEST_F(DemoSnapshot, TheSampleIsConsistentWithItsOwnDates) {
+    const QByteArray cap = TempProfile::ReadFile(root + "feeds/NwsWeb/alerts/ma.cap");
+    const QRegularExpression sent(QStringLiteral("<cap:sent>([^<]+)</cap:sent>"));
+    const QDateTime issued =
+        QDateTime::fromString(sent.match(QString::fromUtf8(cap)).captured(1), Qt::ISODate);
+    ASSERT_TRUE(issued.isValid());
+    EXPECT_LE(issued, QDateTime::currentDateTime());
+    EXPECT_GT(issued, QDateTime::currentDateTime().addSecs(-3 * 3600));
+
+    const QByteArray moon = TempProfile::ReadFile(root + "feeds/Usno/cgi-bin/aa_pap.pl");
+    EXPECT_TRUE(moon.contains("waxing crescent")); // three days after the new moon the sample names
+    EXPECT_TRUE(TempProfile::ReadFile(config).contains("Radar=64"));
 }
 
 namespace {

@@ -229,3 +229,17 @@ TEST_F(BalloonFixture, ControlsChooseTheirHintWindowAndLimits) {
     hints.CancelHint();
     EXPECT_FALSE(window->isVisible());
 }
+
+TEST_F(BalloonFixture, ABalloonAtTheWorkAreasSideStaysOnItWithItsStemOnTheAnchor) {
+    TBalloonHints hints;
+    ConfigureMainWindowHints(hints);
+    for (const QPoint anchor : {QPoint(995, 10), QPoint(4, 10), QPoint(600, 10)}) {
+        TBalloonHint balloon;
+        balloon.ShowAt(anchor, "Nimbrel", 300);
+        const QRect shown = balloon.geometry();
+        EXPECT_GE(shown.left(), kWorkArea.left()) << anchor.x();
+        EXPECT_LE(shown.right(), kWorkArea.right()) << anchor.x();
+        const QRect body(shown.topLeft(), shown.size() - QSize(0, 4)); // shown 4 pixels taller
+        EXPECT_EQ(balloon::StemTip(balloon.Orientation, body, balloon.StemGeometry()), anchor) << anchor.x();
+    }
+}

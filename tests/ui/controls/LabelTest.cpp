@@ -199,3 +199,24 @@ TEST(GradientLabel, DrawsAtDoubleDensity) {
     EXPECT_TRUE(Near(image.pixel(80, 1), clr::Navy, 16));
     EXPECT_TRUE(Near(image.pixel(80, 58), clr::Aqua, 16));
 }
+
+TEST(GradientLabel, AWrappedAddressBreaksOnlyBetweenItsParts) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    const QFontMetrics metrics(font);
+    const QString head = QStringLiteral("http://www.weather.gov/alerts/ma.html#");
+    const QString address = head + QStringLiteral("MAZ015.BOXWSWBOX.094000");
+    const QRect area(0, 0, metrics.horizontalAdvance(address) - 10, 100);
+    TTextOptions options;
+    options.wordWrap = true;
+    options.breakAfter = QStringLiteral("/?&#");
+    const TTextBox box = MeasureTextBox(font, address, options, area);
+    EXPECT_EQ(box.textHeight, MeasureTextBox(font, "two\nlines", options, area).textHeight);
+    EXPECT_LE(box.textWidth, metrics.horizontalAdvance(head) + 1); // the first line ends after "#"
+
+    // Blanks still break lines as usual.
+    const QString words = QStringLiteral("No Advisory Link");
+    EXPECT_EQ(MeasureTextBox(font, words, options, QRect(0, 0, metrics.horizontalAdvance("No Advisory"), 100))
+                  .textHeight,
+              MeasureTextBox(font, "two\nlines", options, area).textHeight);
+}

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -93,6 +94,25 @@ TEST(WrapMsgText, NeverRepeatsOrLosesACharacter) {
         // Removing the spaces the wrap added gives the text back: compare ignoring spaces.
         EXPECT_EQ(wrapped.remove(' '), QString(text).remove(' ')) << n;
     }
+}
+
+TEST(WrapMsgText, WebAddressesStayWhole) {
+    const QString url =
+        QStringLiteral("https://forecast.weather.gov/MapClick.php?lat=42.36&lon=-71.01&FcstType=dwml");
+    struct Case {
+        QString text;
+        int n;
+        QString expected;
+    };
+    const Case cases[] = {
+        {url, 10, url},
+        {"Could not reach " + url + " today", 10, "Could not reach " + url + " today"},
+        {"Failed:\n" + url, 5, "Faile d:\n " + url},
+        {QString(12, 'x') + ' ' + url, 5, "xxxxx xxxxx xx " + url},
+        {"no address at all", 100, "no address at all"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WrapMsgTextKeepingAddresses(c.text, c.n), c.expected) << c.text.toStdString();
 }
 
 TEST_F(DialogProbe, SingleOkButtonInformationMessage) {
@@ -192,6 +212,47 @@ TEST_F(DialogProbe, DetailTextIsShownUnderTheMessage) {
     EXPECT_EQ(seen.detail.simplified(), "It's Possible the Server may be down.");
     EXPECT_EQ(seen.message.simplified(), "Could not connect to the Remote Server.");
     EXPECT_EQ(seen.button2, "Details");
+}
+
+TEST_F(DialogProbe, TheDialogGrowsSoALongAddressFitsOnOneLine) {
+    const QString url =
+        QStringLiteral("https://forecast.weather.gov/MapClick.php?lat=42.36&lon=-71.01&FcstType=dwml&unit=0");
+    int scrollWidth = 0, dialogWidth = 0, needed = 0, button2Right = 0;
+    seams.Set(SetMsgDialogHook, [&](TMsgDialog& d) {
+        scrollWidth = d.ScrollBox->width();
+        dialogWidth = d.width();
+        button2Right = d.Button2->geometry().right();
+        needed = d.Detail->fontMetrics().horizontalAdvance(url) + d.Detail->contentsMargins().left() +
+                 d.Detail->contentsMargins().right();
+        seen.detail = d.Detail->text();
+        return 1;
+    });
+    ShowMsgDetail(nullptr, "The Server answered: 404 Not Found", url, "Connect Failure", "", "btnHidden", 48);
+    EXPECT_EQ(seen.detail, url);
+    EXPECT_GE(scrollWidth, needed);
+    EXPECT_GT(dialogWidth, 372);
+    EXPECT_EQ(dialogWidth - button2Right, 13); // the buttons keep the right margin of a plain box
+
+    ShowMsgDetail(nullptr, "Short.", "No address here.", "Nimbrel", "", "btnHidden", 48);
+    EXPECT_EQ(dialogWidth, 372);
+}
+
+TEST_F(DialogProbe, AMessageBoxOffersNoMinimiseMaximiseOrResize) {
+    Qt::WindowFlags flags;
+    QSize minimum, maximum;
+    seams.Set(SetMsgDialogHook, [&](TMsgDialog& d) {
+        flags = d.windowFlags();
+        minimum = d.minimumSize();
+        maximum = d.maximumSize();
+        return 1;
+    });
+    ShowMsg(nullptr, "Done.", "Nimbrel", "", "btnHidden", 64);
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(minimum, QSize(372, 138));
+    EXPECT_EQ(maximum, minimum);
 }
 
 TEST_F(DialogProbe, AHugeTextIsCutBeforeItIsLaidOut) {

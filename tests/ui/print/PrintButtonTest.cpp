@@ -82,7 +82,8 @@ TEST_F(PrintButtonTest, OnlyTheAdvisoryPagePrints) {
     EXPECT_TRUE(previews.isEmpty());
 }
 
-// The preview gets the selected advisory: its event, its dates and the memo's lines, as the memo holds them.
+// The preview gets the selected advisory: its event, its dates and its text's lines as received (the memo
+// shows them reflowed).
 TEST_F(PrintButtonTest, TheSelectedAdvisoryGoesToThePreview) {
     Advise({Warning("Winter Storm Warning"), Warning("Flood Watch")});
     form->ShowPage(1);
@@ -97,9 +98,9 @@ TEST_F(PrintButtonTest, TheSelectedAdvisoryGoesToThePreview) {
                                              "Effective Date: " + form->glEffective->Caption(),
                                              "  Expires Date: " + form->glExpires->Caption(),
                                              "\n\r"} +
-                                 form->mAdvisory->toPlainText().split('\n');
+                                 QStringList{"Heavy snow & wind.", "Travel is #1 risk: 100%."};
     EXPECT_EQ(previews[0], expected);
-    EXPECT_TRUE(form->mAdvisory->toPlainText().contains("Heavy snow & wind."));
+    EXPECT_EQ(form->mAdvisory->toPlainText(), "Heavy snow & wind. Travel is #1 risk: 100%.");
     EXPECT_EQ(pages[0], 1);
     EXPECT_EQ(title, "Print Preview");
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowFixture.h"
 
+#include "app/wxform/AdvisoryText.h"
+
 #include "controls/GradientLabel.h"
 #include "controls/StripedList.h"
 #include "controls/nPageControl.h"
@@ -135,7 +137,9 @@ TEST_F(AdvisoryTest, TheAdvisoryIsShownInFull) {
     form->ShowPage(1);
     form->UpdateAlerts();
     EXPECT_EQ(form->glHeadline->Caption(), "WINTER STORM WARNING IN EFFECT UNTIL NOON");
-    EXPECT_EQ(form->mAdvisory->toPlainText(), "First line.\nSecond line.");
+    // One paragraph, reflowed to the memo's width; kept as received for printing and mail.
+    EXPECT_EQ(form->mAdvisory->toPlainText(), "First line. Second line.");
+    EXPECT_EQ(form->AdvisoryText(), "First line.\nSecond line.");
     EXPECT_EQ(form->glAlertLink->Caption(), "http://test.example/a.html");
     EXPECT_NE(form->glEffective->Caption(), "0");
     EXPECT_TRUE(form->glCurrentTime->Caption().startsWith("Last Updated on December 12, 10:00 AM"))
@@ -157,6 +161,49 @@ TEST_F(AdvisoryTest, TheAdvisoryIsShownInFull) {
     }
     EXPECT_EQ(form->glEffective->Caption(), "0");
     EXPECT_EQ(form->glAlertLink->Caption(), "No Advisory Link");
+}
+
+TEST(ReflowParagraphs, HardBreaksInsideAParagraphBecomeBlanks) {
+    struct Case {
+        const char* what;
+        QString received;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"a paragraph broken at 69 columns", "SNOW IS EXPECTED\nTHROUGH THIS EVENING.",
+         "SNOW IS EXPECTED THROUGH THIS EVENING."},
+        {"blank lines separate paragraphs and stay", "ONE\nTWO\n\nTHREE\nFOUR\n\n\nFIVE",
+         "ONE TWO\n\nTHREE FOUR\n\n\nFIVE"},
+        {"a heading starts a paragraph and takes its own continuation",
+         "...WINTER STORM WARNING IN EFFECT\nUNTIL 7 PM EST MONDAY...\n\nHEAVY SNOW\nTONIGHT.",
+         "...WINTER STORM WARNING IN EFFECT UNTIL 7 PM EST MONDAY...\n\nHEAVY SNOW TONIGHT."},
+        {"a heading right after text starts afresh", "TEXT ENDS HERE\n...NEXT HEADING...",
+         "TEXT ENDS HERE\n...NEXT HEADING..."},
+        {"bullets start paragraphs; their wrapped lines join them",
+         "* WHAT...HEAVY SNOW. TOTAL\n  ACCUMULATIONS OF 8 INCHES.\n* WHERE...SUFFOLK COUNTY.",
+         "* WHAT...HEAVY SNOW. TOTAL ACCUMULATIONS OF 8 INCHES.\n* WHERE...SUFFOLK COUNTY."},
+        {"separator lines stand alone", "LAST LINE\n&&\nNEXT\n$$", "LAST LINE\n&&\nNEXT\n$$"},
+        {"Windows and old Mac line ends", "ONE\r\nTWO\rTHREE", "ONE TWO THREE"},
+        {"nothing", "", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReflowParagraphs(c.received), c.shown) << c.what;
+}
+
+TEST_F(AdvisoryTest, TheWebLinkLooksLikeALinkAndKeepsItsShapeUnderThePointer) {
+    Begin("AlSwitch=0\nAlAnimate=0\n");
+    Service()->advisories[0].web = "http://www.weather.gov/alerts/ma.html#MAZ015.BOXWSWBOX.094000";
+    form->UpdateAlerts();
+    TgLabel* link = form->glAlertLink;
+    const QColor normal = link->FontColor();
+    EXPECT_TRUE(link->font().underline());
+    EXPECT_EQ(link->BreakAfter(), "/?&#");
+    link->OnMouseEnter(link);
+    EXPECT_FALSE(link->font().bold());
+    EXPECT_NE(link->FontColor(), normal);
+    link->OnMouseLeave(link);
+    EXPECT_EQ(link->FontColor(), normal);
+    EXPECT_EQ(link->Caption(), Service()->advisories[0].web); // the address opened is the one received
 }
 
 TEST_F(AdvisoryTest, ChoosingAnotherRowShowsThatAdvisory) {

@@ -171,3 +171,22 @@ TEST_F(WindowTest, ConditionIconNamesComeFromTheTableAndWordingRefinesFair) {
     else
         EXPECT_EQ(TWxForm::ConditionIconName("Light Rain", "skc"), fair);
 }
+
+TEST_F(WindowTest, TheCoordinatesAreNeverCutWhateverTheirDecimals) {
+    const std::pair<QByteArray, QByteArray> places[] = {
+        {"40.5", "-74.25"}, {"39.86167", "-104.81667"}, {"-33.94611", "-151.17722"}, {"64.8", "-147.8"}};
+    for (const auto& [latitude, longitude] : places) {
+        WriteConfig("[Service]\nDefault=Service7\n[Services]\nService7=The Test Service\n"
+                    "[Service7]\nName=Test\nLocation=TST\nCityName=Testville\nLatitude=" +
+                    latitude + "\nLongitude=" + longitude + "\n");
+        Create();
+        const TgLabel* lat = form->glLatitude;
+        const TgLabel* lon = form->glLongitude;
+        const QFontMetricsF metrics(lat->font());
+        EXPECT_GE(lat->width(), metrics.horizontalAdvance(lat->Caption())) << latitude.toStdString();
+        EXPECT_GE(lon->width(), metrics.horizontalAdvance(lon->Caption())) << longitude.toStdString();
+        EXPECT_LT(lat->geometry().right(), lon->x());
+        EXPECT_LE(lon->geometry().right(), form->iBtnSetup->x()); // clear of the header's buttons
+        form.reset();
+    }
+}

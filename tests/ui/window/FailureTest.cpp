@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowFixture.h"
 
+#include "app/wxform/FailureText.h"
 #include "controls/GradientLabel.h"
 #include "controls/ImageLabel.h"
 
@@ -39,7 +40,7 @@ TEST_F(WindowTest, WithTrayNoticesOffAHiddenFailureIsADialog) {
     EXPECT_EQ(dialogs[0].caption, "Connect Failure");
 }
 
-TEST_F(WindowTest, AFailureInViewIsADialogWhoseDetailsNameNoResponse) {
+TEST_F(WindowTest, AFailureInViewIsADialogWhoseDetailsSayWhatTheServerAnswered) {
     WriteTestConfig();
     Create();
     ShowWindow();
@@ -53,10 +54,35 @@ TEST_F(WindowTest, AFailureInViewIsADialogWhoseDetailsNameNoResponse) {
               "It's Possible the Server may be temporarily out of service. Make sure you have "
               "a valid Network connection.");
     EXPECT_EQ(dialogs[0].buttons, QStringList({"&OK", "Details"}));
-    EXPECT_EQ(dialogs[1].message, "No Response from Server.");
-    EXPECT_EQ(dialogs[1].detail, "http://test.example/current : " + Status500);
+    EXPECT_EQ(dialogs[1].caption, "Connect Failure");
+    EXPECT_EQ(dialogs[1].message, "The Server answered: 500 Internal Server Error");
+    EXPECT_EQ(dialogs[1].detail, "http://test.example/current");
     EXPECT_EQ(dialogs[1].buttons, QStringList({"&OK"}));
     EXPECT_TRUE(tray->balloons.isEmpty());
+}
+
+TEST(DescribeFailure, TheAnswerOrTheReasonAboveTheWholeAddress) {
+    struct Case {
+        QString failure;
+        QString message;
+        QString detail;
+    };
+    const QString url = QStringLiteral("http://127.0.0.1:8080/data/current_obs/KBOS.xml");
+    const Case cases[] = {
+        {url + " : HTTP/1.1 404 Not Found", "The Server answered: 404 Not Found", url},
+        {url + " : HTTP/1.0 503 Service Unavailable", "The Server answered: 503 Service Unavailable", url},
+        {url + " : Connection refused", "No Response from Server.", "Connection refused\n" + url},
+        {url + " : No answer from the server.", "No Response from Server.",
+         "No answer from the server.\n" + url},
+        {"Something went wrong", "No Response from Server.", "Something went wrong"},
+        {"Code: 7", "Code: 7", ""},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        const FailureDetails details = DescribeFailure(c.failure);
+        EXPECT_EQ(details.message, c.message) << c.failure.toStdString();
+        EXPECT_EQ(details.detail, c.detail) << c.failure.toStdString();
+    }
 }
 
 TEST_F(WindowTest, AShortFailureTextIsShownAsReceived) {

@@ -96,6 +96,30 @@ TEST_F(NwsWindowTest, AServerErrorOrAGarbageDocumentLeavesThePageAsItWas) {
     EXPECT_TRUE(dialogs.isEmpty());
 }
 
+TEST_F(NwsWindowTest, TheDetailsOfAMissingDocumentSayWhatTheServerAnsweredAndShowItsWholeAddress) {
+    fake.AddRoute("NwsWeb GET " + CurrentPath + " status=404");
+    Create();
+    ShowWindow();
+    const QString address = fake.Url("NwsWeb", CurrentPath);
+    QString detailShown;
+    bool addressFits = false;
+    answer = [&](TMsgDialog& dialog) {
+        if (dialogs.size() == 1)
+            return 2; // "Details"
+        detailShown = dialog.Detail->text();
+        const int needed = dialog.Detail->fontMetrics().horizontalAdvance(address) +
+                           dialog.Detail->contentsMargins().left() + dialog.Detail->contentsMargins().right();
+        addressFits = dialog.ScrollBox->width() >= needed;
+        return 1;
+    };
+    form->UpdateCurrent();
+    ASSERT_EQ(dialogs.size(), 2);
+    EXPECT_EQ(dialogs[0].message, "Could not connect to the Remote Server.");
+    EXPECT_EQ(dialogs[1].message, "The Server answered: 404 Not Found");
+    EXPECT_EQ(detailShown, address); // no break opportunity inserted into the address
+    EXPECT_TRUE(addressFits) << "the dialog is " << dialogs.size();
+}
+
 TEST_F(NwsWindowTest, ReplacingTheServiceWhileItsDownloadWaitsIsSafe) {
     fake.AddRoute("NwsWeb GET " + CurrentPath + " delay=300");
     Create();

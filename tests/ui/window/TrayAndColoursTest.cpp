@@ -60,3 +60,17 @@ TEST_F(WindowTest, IntervalsBelowAMinuteAreReadAsOneMinute) {
     EXPECT_EQ(form->CurrentTimer->Interval(), 60000);
     EXPECT_EQ(form->ForecastTimer->Interval(), 60000);
 }
+
+TEST_F(WindowTest, TheTrayMenuTitleSpansTheMenu) {
+    WriteTestConfig();
+    Create();
+    QMenu* menu = form->PopupMenu;
+    menu->popup(QPoint(10, 10));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    auto* banner = menu->findChild<QWidget*>("MenuBanner");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->width(), menu->actionGeometry(form->mTitle).width());
+    EXPECT_GE(banner->width(), menu->actionGeometry(form->mSetup).width());
+    EXPECT_GE(banner->height(), 32);
+    menu->close();
+}

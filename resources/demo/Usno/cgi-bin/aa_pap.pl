@@ -20,11 +20,11 @@
         End civil twilight        16:43
 
                          <strong>MOON</strong>
-        Moonrise                  05:51
-        Moonset                   15:02
+        Moonrise                  09:38
+        Moonset                   19:21
  </pre>
 
- <p>Phase of the Moon on @DAYMONTH@:    &nbsp; waning crescent
+ <p>Phase of the Moon on @DAYMONTH@:    &nbsp; waxing crescent
  with 9% of the Moon's visible disk illuminated. </p>
 
  <p>New Moon on @NEWMOON@ at 00:52 (Universal Time - 5h). </p>

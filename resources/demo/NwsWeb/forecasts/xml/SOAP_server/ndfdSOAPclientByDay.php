@@ -8,12 +8,12 @@
       <creation-date refresh-frequency="PT1H">@NOWZ@</creation-date>
     </product>
     <source>
-      <more-information>http://graphical.weather.gov/xml/</more-information>
+      <more-information>@fakewx:NwsWeb@/</more-information>
       <production-center>Meteorological Development Laboratory<sub-center>Product Generation Branch</sub-center></production-center>
-      <disclaimer>http://www.nws.noaa.gov/disclaimer.html</disclaimer>
-      <credit>http://www.weather.gov/</credit>
-      <credit-logo>http://www.weather.gov/images/xml_logo.gif</credit-logo>
-      <feedback>http://www.weather.gov/feedback.php</feedback>
+      <disclaimer>@fakewx:NwsWeb@/</disclaimer>
+      <credit>@fakewx:NwsWeb@/</credit>
+      <credit-logo>@fakewx:NwsWeb@/images/xml_logo.gif</credit-logo>
+      <feedback>@fakewx:NwsWeb@/</feedback>
     </source>
   </head>
   <data>
@@ -21,7 +21,7 @@
       <location-key>point1</location-key>
       <point latitude="42.36" longitude="-71.01"/>
     </location>
-    <moreWeatherInformation applicable-location="point1">http://forecast.weather.gov/MapClick.php?textField1=42.36&amp;textField2=-71.01</moreWeatherInformation>
+    <moreWeatherInformation applicable-location="point1">@fakewx:NwsForecast@/MapClick.php?textField1=42.36&amp;textField2=-71.01</moreWeatherInformation>
     <time-layout time-coordinate="local" summarization="24hourly">
       <layout-key>k-p24h-n7-1</layout-key>
       <start-valid-time>@D0@T06:00:00@TZ@</start-valid-time>
@@ -144,20 +144,20 @@
       </weather>
       <conditions-icon type="forecast-NWS" time-layout="k-p12h-n14-3">
         <name>Conditions Icons</name>
-        <icon-link>http://forecast.weather.gov/images/wtf/medium/sn80.png</icon-link>
-        <icon-link>http://forecast.weather.gov/images/wtf/medium/nsn60.png</icon-link>
-        <icon-link>http://forecast.weather.gov/images/wtf/medium/sn60.png</icon-link>
-        <icon-link>http://forecast.weather.gov/images/wtf/medium/nbkn.png</icon-link>
-        <icon-link>http://forecast.weather.gov/images/wtf/medium/sct.png</icon-link>
-        <icon-link>http://forecast.weather.gov/images/wtf/medium/nsct.png</icon-link>
-        <icon-link>http://forecast.weather.gov/images/wtf/medium/bkn.png</icon-link>
-        <icon-link>http://forecast.weather.gov/images/wtf/medium/nra60.png</icon-link>
-        <icon-link>http://forecast.weather.gov/images/wtf/medium/ra70.png</icon-link>
-        <icon-link>http://forecast.weather.gov/images/wtf/medium/nfew.png</icon-link>
-        <icon-link>http://forecast.weather.gov/images/wtf/medium/skc.png</icon-link>
-        <icon-link>http://forecast.weather.gov/images/wtf/medium/novc.png</icon-link>
-        <icon-link>http://forecast.weather.gov/images/wtf/medium/shra40.png</icon-link>
-        <icon-link>http://forecast.weather.gov/images/wtf/medium/nra30.png</icon-link>
+        <icon-link>@fakewx:NwsForecast@/images/wtf/medium/sn80.png</icon-link>
+        <icon-link>@fakewx:NwsForecast@/images/wtf/medium/nsn60.png</icon-link>
+        <icon-link>@fakewx:NwsForecast@/images/wtf/medium/sn60.png</icon-link>
+        <icon-link>@fakewx:NwsForecast@/images/wtf/medium/nbkn.png</icon-link>
+        <icon-link>@fakewx:NwsForecast@/images/wtf/medium/sct.png</icon-link>
+        <icon-link>@fakewx:NwsForecast@/images/wtf/medium/nsct.png</icon-link>
+        <icon-link>@fakewx:NwsForecast@/images/wtf/medium/bkn.png</icon-link>
+        <icon-link>@fakewx:NwsForecast@/images/wtf/medium/nra60.png</icon-link>
+        <icon-link>@fakewx:NwsForecast@/images/wtf/medium/ra70.png</icon-link>
+        <icon-link>@fakewx:NwsForecast@/images/wtf/medium/nfew.png</icon-link>
+        <icon-link>@fakewx:NwsForecast@/images/wtf/medium/skc.png</icon-link>
+        <icon-link>@fakewx:NwsForecast@/images/wtf/medium/novc.png</icon-link>
+        <icon-link>@fakewx:NwsForecast@/images/wtf/medium/shra40.png</icon-link>
+        <icon-link>@fakewx:NwsForecast@/images/wtf/medium/nra30.png</icon-link>
       </conditions-icon>
     </parameters>
   </data>
