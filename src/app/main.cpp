@@ -70,11 +70,16 @@ int main(int argc, char* argv[]) {
         form.SetSplash(splash);
         QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
                          [&form](QSessionManager&) { form.MarkClosing(); });
+        // An end asked for while the start-up still waits (a dialog of the first start, a download) comes
+        // before the main loop runs, where quitting it would be lost: it is remembered instead.
+        bool closed = false;
+        QObject::connect(&form, &TWxForm::Closed, &app, [&closed] { closed = true; });
         QObject::connect(&form, &TWxForm::Closed, &app, &QApplication::quit, Qt::QueuedConnection);
         form.AfterConstruction();
         if (endRequested)
             form.EndSession();
-        status = app.exec();
+        if (!closed)
+            status = app.exec();
         window = nullptr;
     }
     platform::DeleteAtom(atom);

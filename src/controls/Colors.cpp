@@ -68,6 +68,9 @@ QColor InfoBk() {
 QColor ActiveCaption() {
     return Palette().color(QPalette::Active, QPalette::Highlight);
 }
+QColor ActiveCaptionText() {
+    return Palette().color(QPalette::Active, QPalette::WindowText);
+}
 QColor GrayText() {
     return Palette().color(QPalette::Disabled, QPalette::Text);
 }

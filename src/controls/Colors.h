@@ -41,6 +41,8 @@ QColor Highlight();
 QColor HighlightText();
 QColor InfoBk();
 QColor ActiveCaption();
+// The text of an active window's title: dark on the desktops of today, as the window text is.
+QColor ActiveCaptionText();
 QColor GrayText();
 } // namespace SysColor
 

@@ -4,11 +4,17 @@
 #include "data/DataSource.h"
 #include "data/Table.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 
+// The table follows the selected row however it was selected: a click, the keys, type-ahead, a drag that
+// ends outside the list, or the program. A refill lists the rows anew and leaves the table where it is.
 TclDBListBox::TclDBListBox(QWidget* parent)
-    : TclListBox(parent) {}
+    : TclListBox(parent) {
+    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!refilling_)
+            MoveTableTo(row);
+    });
+}
 
 void TclDBListBox::SetDataSource(TDataSource* source) {
     if (source == source_)
@@ -156,11 +162,4 @@ void TclDBListBox::mouseReleaseEvent(QMouseEvent* event) {
     MoveTableTo(index.row());
     if (AfterClick)
         AfterClick(this);
-}
-
-void TclDBListBox::keyReleaseEvent(QKeyEvent* event) {
-    TclListBox::keyReleaseEvent(event);
-    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down || event->key() == Qt::Key_Home ||
-        event->key() == Qt::Key_End || event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)
-        MoveTableTo(currentRow());
 }

@@ -47,7 +47,6 @@ protected:
     virtual void DataChanged();
     virtual void Refill();
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void Connect();

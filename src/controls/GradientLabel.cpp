@@ -319,12 +319,16 @@ void TgLabel::paintEvent(QPaintEvent*) {
     PaintLabel(painter);
 }
 
+// A label that acts on its clicks keeps them: the press and release do not go on to its parent, which may
+// act on clicks of its own.
 void TgLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         pressed_ = true;
         SetSelected(true);
     }
     QWidget::mousePressEvent(event);
+    if (OnClick)
+        event->accept();
 }
 
 void TgLabel::mouseReleaseEvent(QMouseEvent* event) {
@@ -332,7 +336,10 @@ void TgLabel::mouseReleaseEvent(QMouseEvent* event) {
         pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     QWidget::mouseReleaseEvent(event);
-    if (click && OnClick)
+    if (!OnClick)
+        return;
+    event->accept();
+    if (click)
         OnClick(this);
 }
 

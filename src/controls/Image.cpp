@@ -72,9 +72,12 @@ void TImage::paintEvent(QPaintEvent*) {
     DrawPicture(painter);
 }
 
+// A picture that acts on its clicks keeps them from its parent, as a label does.
 void TImage::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
     QWidget::mousePressEvent(event);
+    if (OnClick)
+        event->accept();
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* event) {
@@ -82,6 +85,9 @@ void TImage::mouseReleaseEvent(QMouseEvent* event) {
         pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     QWidget::mouseReleaseEvent(event);
-    if (click && OnClick)
+    if (!OnClick)
+        return;
+    event->accept();
+    if (click)
         OnClick();
 }

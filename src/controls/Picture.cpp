@@ -9,6 +9,7 @@
 #include <QRect>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 struct TPicture::Content {
     QImage image; // raster content (empty for artwork)
@@ -17,8 +18,15 @@ struct TPicture::Content {
     Art art;
     QByteArray data;
     bool transparent = false;
-    mutable std::map<int, QPixmap> cache; // artwork per density in hundredths
+    // Drawn artwork per size and density (in hundredths); a handful at most, as few sizes are shown.
+    mutable std::map<std::tuple<int, int, int>, QPixmap> cache;
 };
+
+namespace {
+
+constexpr std::size_t ArtCacheSize = 8;
+
+} // namespace
 
 TPicture TPicture::FromImage(const QImage& image) {
     TPicture picture;
@@ -86,20 +94,26 @@ QPixmap TPicture::Pixmap(qreal devicePixelRatio) const {
         return QPixmap();
     if (!d_->art)
         return QPixmap::fromImage(d_->image);
-    const int key = int(std::lround(devicePixelRatio * 100));
+    return ArtPixmap(d_->size, devicePixelRatio);
+}
+
+QPixmap TPicture::ArtPixmap(QSize size, qreal devicePixelRatio) const {
+    const auto key = std::tuple(size.width(), size.height(), int(std::lround(devicePixelRatio * 100)));
     auto found = d_->cache.find(key);
     if (found != d_->cache.end())
         return found->second;
-    QPixmap pixmap(QSize(int(std::ceil(d_->size.width() * devicePixelRatio)),
-                         int(std::ceil(d_->size.height() * devicePixelRatio))));
+    QPixmap pixmap(QSize(int(std::ceil(size.width() * devicePixelRatio)),
+                         int(std::ceil(size.height() * devicePixelRatio))));
     pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
     {
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        d_->art(painter, d_->size);
+        d_->art(painter, size);
     }
+    if (d_->cache.size() >= ArtCacheSize)
+        d_->cache.clear();
     d_->cache[key] = pixmap;
     return pixmap;
 }
@@ -116,7 +130,7 @@ void TPicture::Draw(QPainter& painter, const QRect& target) const {
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (d_->art)
-        painter.drawPixmap(target, Pixmap(PaintRatio(painter)));
+        painter.drawPixmap(target.topLeft(), ArtPixmap(target.size(), PaintRatio(painter)));
     else
         painter.drawImage(target, d_->image);
     painter.restore();

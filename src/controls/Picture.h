@@ -39,11 +39,12 @@ public:
     bool Transparent() const;
     void SetTransparent(bool transparent);
 
-    // The picture rendered for a pixel density; drawn artwork is cached per density.
+    // The picture rendered for a pixel density; drawn artwork is cached per size and density.
     QPixmap Pixmap(qreal devicePixelRatio = 1.0) const;
     QImage ToImage(qreal devicePixelRatio = 1.0) const;
 
-    // Draws the picture into target (logical coordinates), scaled when the sizes differ.
+    // Draws the picture into target (logical coordinates): artwork is drawn at the target's size, a raster
+    // picture scaled to it.
     void Draw(QPainter& painter, const QRect& target) const;
 
     bool operator==(const TPicture& other) const { return d_ == other.d_; }
@@ -51,6 +52,7 @@ public:
 
 private:
     struct Content;
+    QPixmap ArtPixmap(QSize size, qreal devicePixelRatio) const;
     std::shared_ptr<Content> d_;
 };
 

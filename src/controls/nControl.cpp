@@ -3,7 +3,6 @@
 
 #include "controls/Colors.h"
 
-#include <QChildEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -123,10 +122,11 @@ void TnControl::AddClipRegion(const QRegion& region) {
     UpdateShape();
 }
 
+// A window takes its outline from a region. A panel inside a window paints its rounded outline antialiased
+// instead: a region has no partial pixels, so its corners would be stepped and its bevel trimmed. Its
+// children stay inside the outline by their places, or paint their own rounded shapes.
 void TnControl::UpdateShape() {
-    // Children must be cut to the shape; a panel without children paints its corners antialiased instead.
-    const bool needsMask = (roundCorners_ || !extraRegion_.isEmpty()) &&
-                           (isWindow() || !findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty());
+    const bool needsMask = !extraRegion_.isEmpty() || (roundCorners_ && isWindow());
     if (needsMask)
         setMask(WindowRegion());
     else
@@ -195,9 +195,9 @@ void TnControl::moveEvent(QMoveEvent* event) {
         OnMoving(this, geometry());
 }
 
-void TnControl::childEvent(QChildEvent* event) {
-    QWidget::childEvent(event);
-    if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved)
+void TnControl::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ParentChange)
         UpdateShape();
 }
 

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 TnLabel::TnLabel(QWidget* parent)
     : TnControl(parent)
@@ -252,11 +253,36 @@ void TnButton::mouseReleaseEvent(QMouseEvent* event) {
         SwapColors();
     }
     const bool inside = rect().contains(event->position().toPoint());
+    const QPointer<TnButton> self(this);
     TnLabel::mouseReleaseEvent(event);
-    if (wasDown && inside && modalResult_ != 0) {
-        if (auto* dialog = qobject_cast<QDialog*>(window()))
-            dialog->done(modalResult_);
+    if (self && wasDown && inside)
+        CloseDialog();
+}
+
+void TnButton::Click() {
+    if (!isEnabled())
+        return;
+    const QPointer<TnButton> self(this);
+    if (OnClick)
+        OnClick(this);
+    if (self)
+        CloseDialog();
+}
+
+void TnButton::CloseDialog() {
+    if (modalResult_ == 0)
+        return;
+    if (auto* dialog = qobject_cast<QDialog*>(window()))
+        dialog->done(modalResult_);
+}
+
+void TnButton::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (!event->isAutoRepeat() && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        Click();
+        return;
     }
+    TnLabel::keyPressEvent(event);
 }
 
 void TnButton::enterEvent(QEnterEvent* event) {

@@ -91,12 +91,16 @@ private:
     QPoint dragOffset_;
 };
 
-// A rounded gradient button: pressing turns its gradients over until it is released; a click closes its
-// dialog with `ModalResult`. With images it shows the picture of its state instead of the caption.
+// A rounded gradient button: pressing turns its gradients over until it is released; a click, or Space,
+// Return or Enter while it has the focus, closes its dialog with `ModalResult`. With images it shows the
+// picture of its state instead of the caption.
 class TnButton : public TnLabel {
     Q_OBJECT
 public:
     explicit TnButton(QWidget* parent = nullptr);
+
+    // What a click does: OnClick, then closing the dialog with ModalResult. Nothing while disabled.
+    void Click();
 
     int ModalResult() const { return modalResult_; }
     void SetModalResult(int value) { modalResult_ = value; }
@@ -109,12 +113,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     bool CaptionVisible() const override;
 
 private:
     void SwapColors();
+    void CloseDialog();
     int StateImage() const;
 
     int modalResult_ = 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/StatesUSPS.h"
 
+#include <QHash>
 #include <QStringList>
 
 int StateNumber(const QString& code) {
@@ -23,6 +24,21 @@ int StateNumber(const QString& code) {
     return -1;
 }
 
+TServingNeighbours ServingNeighbours(const QString& code) {
+    static const QHash<QString, TServingNeighbours> served = {
+        {QStringLiteral("CT"), {{"box", "aly", "okx"}, QStringLiteral("OKX")}},
+        {QStringLiteral("DE"), {{"phi"}, QStringLiteral("DOX")}},
+        {QStringLiteral("MD"), {{"phi", "pbz", "lwx", "akq"}, QStringLiteral("LWX")}},
+        {QStringLiteral("NH"), {{"box", "gyx"}, QStringLiteral("GYX")}},
+        {QStringLiteral("NJ"), {{"okx", "phi"}, QStringLiteral("DIX")}},
+        {QStringLiteral("RI"), {{"box"}, QStringLiteral("BOX")}},
+    };
+    return served.value(code.trimmed().toUpper());
+}
+
 QString WFOStateFilter(const QString& code) {
-    return QStringLiteral("USPS = %1").arg(StateNumber(code));
+    QString filter = QStringLiteral("USPS = %1").arg(StateNumber(code));
+    for (const QString& office : ServingNeighbours(code).offices)
+        filter += QStringLiteral(" or ID = '%1'").arg(office);
+    return filter;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The program's numbering of US states, the number the forecast-office table keeps in its USPS column.
 // The names are the two-letter codes, except that Indiana and Oregon are spelled INd and ORe and 50 is Guam.
@@ -64,6 +65,15 @@ enum class TStatesUSPS {
 // its postal code "GU" for 50. -1 when the code is not in the numbering.
 int StateNumber(const QString& code);
 
-// The office-table filter for a state code, "USPS = 13" for "IN". A code outside the numbering gives a
-// filter that matches no office.
+// The office-table filter for a state code, "USPS = 13" for "IN". A state whose offices all stand in its
+// neighbours also takes the offices that serve it ("USPS = 29 or ID = 'okx' or ID = 'phi'" for "NJ"). A code
+// outside the numbering gives a filter that matches no office.
 QString WFOStateFilter(const QString& code);
+
+// For a state without a forecast office or radar of its own: the ids of the neighbours' offices that serve
+// it and of the radar that covers most of it. Empty for every other code.
+struct TServingNeighbours {
+    QStringList offices;
+    QString radar;
+};
+TServingNeighbours ServingNeighbours(const QString& code);

@@ -13,6 +13,7 @@
 #include "setup/ModalSeam.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -118,6 +119,12 @@ void TServiceDlg::SetItemIndex(int index) {
     clServices->SetItemIndex(index);
 }
 
+void TServiceDlg::done(int result) {
+    if (result == 1 && Accepts && !Accepts(ItemIndex()))
+        return;
+    QDialog::done(result);
+}
+
 int TServiceDlg::Execute() {
     return ExecModal(*this);
 }
@@ -126,6 +133,15 @@ void TServiceDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (roundCorners_)
         move(x(), y() + 8);
+}
+
+// Return or Enter anywhere in the picker (the list passes them on) accepts the selected entry, as OK does.
+void TServiceDlg::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        btnOK->Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TServiceDlg::resizeEvent(QResizeEvent* event) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class IniFile;
 class QLabel;
@@ -35,14 +36,22 @@ public:
     // Shows the picker modally, through the setup windows' modal seam (ModalSeam.h); 1 when OK closed it.
     int Execute();
 
+    // Asked before OK closes the picker with the entry of that index; false keeps it open (the caller has
+    // told the user why).
+    std::function<bool(int index)> Accepts;
+
     QLabel* Heading;
     TclListBox* clServices;
     TnButton* btnOK;
     TImage* ServiceImage;
     TGifObject* Animation;
 
+public slots:
+    void done(int result) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

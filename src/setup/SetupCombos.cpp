@@ -3,7 +3,9 @@
 
 #include "data/Table.h"
 
+#include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 TDropDownCombo::TDropDownCombo(QWidget* parent)
     : QComboBox(parent) {
@@ -13,6 +15,24 @@ TDropDownCombo::TDropDownCombo(QWidget* parent)
 void TDropDownCombo::DoCloseUp(int) {
     if (OnCloseUp)
         OnCloseUp(this);
+}
+
+void TDropDownCombo::wheelEvent(QWheelEvent* event) {
+    event->ignore();
+}
+
+void TDropDownCombo::keyPressEvent(QKeyEvent* event) {
+    static const QList<int> steps{Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
+                                  Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+    const bool plain = !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
+    const bool letter = !isEditable() && !event->text().isEmpty() && event->text().at(0).isPrint() &&
+                        event->key() != Qt::Key_Space;
+    if (plain && (steps.contains(event->key()) || letter)) {
+        showPopup();
+        event->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
 }
 
 void TDropDownCombo::showPopup() {

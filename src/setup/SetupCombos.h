@@ -9,7 +9,8 @@
 #include <functional>
 
 // A drop-down list that tells its owner when it is about to open (to rebuild its items) and when the user
-// picked an item (with the mouse or the keyboard).
+// picked an item (with the mouse or the keyboard) in its open list. A closed list changes nothing: a wheel
+// turn over it scrolls the page, and the stepping keys and letters open it.
 class TDropDownCombo : public QComboBox {
     Q_OBJECT
 public:
@@ -22,6 +23,8 @@ public:
 
 protected:
     virtual void DoCloseUp(int index);
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A drop-down list of the rows of a table's view, as the imagery choice uses it: each item shows the list

@@ -314,6 +314,11 @@ void TWxSetupDlg::done(int result) {
     QDialog::done(result);
 }
 
+void TWxSetupDlg::Abandon() {
+    ClearSearch();
+    QDialog::done(ResultCancel);
+}
+
 bool TWxSetupDlg::CloseQuery() {
     if (!AnyChange() || !service_)
         return true;

@@ -21,6 +21,7 @@ class TDropDownCombo;
 class TImageList;
 class TSetupLookupCombo;
 class TSpinField;
+class TTable;
 class TclListBox;
 class TgCheckLabel;
 class TgLabel;
@@ -60,6 +61,9 @@ public:
     // Called when the user picks another service: the host saves, detaches the dialog (SetService(nullptr)),
     // re-creates the active service from [Service] Default and attaches it (SetService).
     std::function<void(TWxSetupDlg*)> OnServiceChange;
+    // Asked before the service of a section ("Service1") is chosen; false keeps the one in use (the host has
+    // told the user why).
+    std::function<bool(const QString& section)> AcceptsService;
 
     // Change flags.
     bool LocationEdited = false;  // location, service, forecast office, imagery choice, service icons
@@ -152,6 +156,10 @@ public:
     QPushButton* btnCancel;
     QPushButton* btnHelp;
 
+    // Closes the dialog as cancelled without its closing checks: the program is ending and will not wait for
+    // answers.
+    void Abandon();
+
 public slots:
     // Runs the closing checks first: a question answered "Yes" keeps the dialog open. While a search waits
     // on the network the close is held back until it returns.
@@ -197,6 +205,7 @@ private:
     void WriteSite(const QString& site);
     bool SearchWanted() const;
     void ServiceListChanged(int index);
+    bool FinishWaitingChoice();
     void PageChanged();
 
     // Weather and options (WxSetupDlgOptions.cpp).
@@ -216,6 +225,7 @@ private:
     // Closing (WxSetupDlg.cpp).
     bool CloseQuery();
     bool AskImageChoice();
+    static bool LocateStateRadar(TTable& images, const QString& stateCode);
     bool AskCounty();
     void ClearSearch();
 
@@ -231,6 +241,7 @@ private:
     bool loading_ = false;
     bool busy_ = false;
     int pendingResult_ = 0;
+    int pendingService_ = -1;
     bool closing_ = false;
     bool changingService_ = false;
     QTreeWidgetItem* imageryNode_ = nullptr;

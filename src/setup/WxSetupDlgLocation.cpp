@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <exception>
 
@@ -132,9 +133,12 @@ void TWxSetupDlg::SearchLocations() {
         }
     }
     if (pendingResult_) {
+        pendingService_ = -1;
         done(std::exchange(pendingResult_, 0));
         return;
     }
+    if (FinishWaitingChoice())
+        return;
     if (service && service == service_) {
         clLocations->SetItems(service->SearchNames());
         QCoreApplication::processEvents();
@@ -183,8 +187,12 @@ void TWxSetupDlg::ApplyResult(int index) {
         if (IsNWS())
             OfficeFromCity();
     }
-    if (pendingResult_ && !busy_)
+    if (pendingResult_ && !busy_) {
+        pendingService_ = -1;
         done(std::exchange(pendingResult_, 0));
+        return;
+    }
+    FinishWaitingChoice();
 }
 
 void TWxSetupDlg::OfficeFromCity() {
@@ -232,9 +240,23 @@ void TWxSetupDlg::ChooseForecastOffice() {
 }
 
 void TWxSetupDlg::ServiceListChanged(int index) {
-    if (loading_ || !Ini() || index < 0 || QStringLiteral("Service%1").arg(index) == Section())
+    const QString section = QStringLiteral("Service%1").arg(index);
+    if (loading_ || !Ini() || index < 0)
         return;
-    Write(QStringLiteral("Service"), QStringLiteral("Default"), QStringLiteral("Service%1").arg(index));
+    if (busy_) {
+        // The service in use is waiting on the network: the choice takes over once it has returned.
+        pendingService_ = index;
+        return;
+    }
+    pendingService_ = -1;
+    if (section == Section())
+        return;
+    if (AcceptsService && !AcceptsService(section)) {
+        const QSignalBlocker blocker(cbServices);
+        cbServices->setCurrentIndex(Section().mid(7).toInt());
+        return;
+    }
+    Write(QStringLiteral("Service"), QStringLiteral("Default"), section);
     OptionsChanged = true;
     LocationEdited = true;
     if (OnServiceChange) {
@@ -247,6 +269,15 @@ void TWxSetupDlg::ServiceListChanged(int index) {
     if (onLocationPage)
         SearchLocations();
     btnOK->setEnabled(service_ && !service_->GetLocation().isEmpty());
+}
+
+// A service chosen while a search or lookup waited takes over now; true when it did.
+bool TWxSetupDlg::FinishWaitingChoice() {
+    if (busy_ || pendingService_ < 0)
+        return false;
+    const QPointer<TCustomWxService> before = service_;
+    ServiceListChanged(std::exchange(pendingService_, -1));
+    return service_ != before;
 }
 
 void TWxSetupDlg::PageChanged() {

@@ -8,6 +8,7 @@
 #include "controls/GradientLabel.h"
 #include "controls/nControl.h"
 #include "data/DataMod.h"
+#include "data/StatesUSPS.h"
 #include "notices/MsgDialog.h"
 #include "platform/Autostart.h"
 #include "platform/ProgramFiles.h"
@@ -185,14 +186,21 @@ bool TWxSetupDlg::AskImageChoice() {
     const bool choose = answer == 1;
     if (choose) {
         TTable* images = data->ImageSet();
-        if (!nwsImages || !images->Locate(QStringLiteral("State"), service_->GetStateCode().trimmed(),
-                                          {.caseInsensitive = true}))
+        if (!nwsImages || !LocateStateRadar(*images, service_->GetStateCode().trimmed()))
             images->First();
         ShowPage(WeatherPage);
         tvWeather->setCurrentItem(imageryNode_);
     }
     StoreImageChoice();
     return !choose;
+}
+
+// The state's own radar, or for a state without one the neighbour's radar that covers it.
+bool TWxSetupDlg::LocateStateRadar(TTable& images, const QString& stateCode) {
+    if (images.Locate(QStringLiteral("State"), stateCode, {.caseInsensitive = true}))
+        return true;
+    const QString radar = ServingNeighbours(stateCode).radar;
+    return !radar.isEmpty() && images.Locate(QStringLiteral("ID"), radar, {.caseInsensitive = true});
 }
 
 // ---- Colours ----

@@ -2,6 +2,7 @@
 #include "app/wxform/DateTexts.h"
 
 #include "platform/DayCount.h"
+#include "services/core/XsdDateTime.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -44,8 +45,10 @@ QString SentText(const QDateTime& value) {
     return english.toString(value, QStringLiteral("MMMM dd, h:mm AP "));
 }
 
-QDateTime ParseSchemaDateTime(const QString& text) {
-    return QDateTime::fromString(text.trimmed(), Qt::ISODate);
+QString ForecastUpdatedText(const QString& schemaDateTime) {
+    const QDateTime updated = ParseXsdDateTime(schemaDateTime);
+    return updated.isValid() ? QStringLiteral("Forecast Updated at ") + LongTimeText(updated.time())
+                             : QString();
 }
 
 bool IsZeroDateTime(const QDateTime& value) {

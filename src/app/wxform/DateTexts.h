@@ -15,8 +15,9 @@ QString SystemDateTimeText(const QDateTime& value);
 // "December 12, 9:05 AM " (full month name, two-digit day, 12-hour clock, trailing blank).
 QString SentText(const QDateTime& value);
 
-// An XML Schema date-time ("2026-12-12T10:14:00-05:00"); invalid when the text is not one.
-QDateTime ParseSchemaDateTime(const QString& text);
+// "Forecast Updated at " and the local time of day of an XML Schema date-time ("2026-12-12T15:14:00Z" reads
+// "Forecast Updated at 10:14:00 AM" in New York); empty when the text is not a date-time.
+QString ForecastUpdatedText(const QString& schemaDateTime);
 
 // The zero date-time (day count 0) or no date at all: an advisory without such a time.
 bool IsZeroDateTime(const QDateTime& value);

@@ -8,6 +8,8 @@
 #include "controls/nScrollBox.h"
 #include "platform/Clock.h"
 
+#include <QPainter>
+#include <QPainterPath>
 #include <QVariant>
 
 const QColor TDayControl::NightColor(73, 73, 73);
@@ -52,11 +54,6 @@ TDayControl::TDayControl(QWidget* parent)
     SetHintMaxWidth(192);
     SetHintColor(BalloonColor);
 
-    FBackground = new TImage(this);
-    FBackground->setObjectName(QStringLiteral("FBackground"));
-    FBackground->SetStretch(true);
-    FBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
-
     FImage = new TImage(this);
     FImage->setObjectName(QStringLiteral("FImage"));
     FImage->SetStretch(true);
@@ -80,8 +77,8 @@ TDayControl::TDayControl(QWidget* parent)
           static_cast<QWidget*>(FInfo), static_cast<QWidget*>(FSummary), static_cast<QWidget*>(FHigh),
           static_cast<QWidget*>(FLow)})
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
-    FBackground->lower();
     LayoutChildren();
+    dayTextColor_ = SysColor::WindowText();
     SetNight(false);
 }
 
@@ -93,7 +90,6 @@ void TDayControl::resizeEvent(QResizeEvent* event) {
 void TDayControl::LayoutChildren() {
     const int w = width();
     const int h = height();
-    FBackground->setGeometry(0, 0, w, h);
     FImage->setGeometry((w - PictureSide) / 2, 4, PictureSide, PictureSide);
     FDateText->setGeometry(w - 56, 4, 48, 24);
     FOfWeek->setGeometry(0, h - 20, w, 20);
@@ -136,6 +132,12 @@ void TDayControl::SetInfo(const QString& value) {
     FInfo->SetCaption(value);
 }
 
+void TDayControl::SetDayTextColor(const QColor& value) {
+    dayTextColor_ = value;
+    if (!night_)
+        SetTextColor(value);
+}
+
 void TDayControl::SetTextColor(const QColor& value) {
     textColor_ = value;
     SetFontColor(value);
@@ -144,7 +146,34 @@ void TDayControl::SetTextColor(const QColor& value) {
 }
 
 void TDayControl::SetBackgroundPicture(const TPicture& picture) {
-    FBackground->SetPicture(picture);
+    background_ = picture;
+    update();
+}
+
+// The edge picture covers the panel inside its rounded outline, with the outline's soft edge.
+void TDayControl::paintEvent(QPaintEvent* event) {
+    TnLabel::paintEvent(event);
+    if (background_.IsEmpty())
+        return;
+    QPainter painter(this);
+    const qreal ratio = PaintRatio(painter);
+    QImage layer((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(ratio);
+    layer.fill(Qt::transparent);
+    {
+        QPainter clip(&layer);
+        background_.Draw(clip, rect());
+        // What lies outside the outline (the corners) is wiped; only painted pixels take part in a
+        // composition.
+        QPainterPath corners;
+        corners.setFillRule(Qt::OddEvenFill);
+        corners.addRect(QRectF(rect()));
+        corners.addRoundedRect(QRectF(rect()), Radius() / 2.0, Radius() / 2.0);
+        clip.setRenderHint(QPainter::Antialiasing);
+        clip.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        clip.fillPath(corners, Qt::black);
+    }
+    painter.drawImage(QPoint(0, 0), layer);
 }
 
 QString TDayControl::PeriodName(const QDateTime& start, const QDateTime& now) {
@@ -211,7 +240,7 @@ void TDayControl::SetNight(bool value) {
         const bool tonight = PanelIndex() == 1 && FOfWeek->Caption() == QLatin1String("Tonight");
         FDateText->SetCaption(tonight ? Ordinal(dateTime_.date().day()) : QString());
     } else {
-        SetTextColor(FOfWeek->Color2());
+        SetTextColor(dayTextColor_);
         SetTagColor(DayTagColor);
         FDateText->SetShadowColor(FOfWeek->Color2());
         FDateText->SetCaption(dateTime_.isValid() ? Ordinal(dateTime_.date().day()) : QString());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "controls/Picture.h"
 #include "controls/nLabel.h"
 
 #include <QDateTime>
@@ -41,6 +42,9 @@ public:
     // The colour of the panel's texts but the period name.
     QColor TextColor() const { return textColor_; }
     void SetTextColor(const QColor& value);
+    // The text colour the panel takes by day (at night it writes in NightTextColor).
+    QColor DayTextColor() const { return dayTextColor_; }
+    void SetDayTextColor(const QColor& value);
     void SetBackgroundPicture(const TPicture& picture);
 
     // The period's name for a start time, seen at `now`.
@@ -55,12 +59,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void LayoutChildren();
     int PanelIndex() const;
 
-    TImage* FBackground;
     TImage* FImage;
     TgLabel* FDateText;
     TgLabel* FOfWeek;
@@ -69,6 +73,8 @@ private:
     TgLabel* FHigh;
     TgLabel* FLow;
     QDateTime dateTime_;
+    TPicture background_;
     QColor textColor_;
+    QColor dayTextColor_;
     bool night_ = false;
 };

@@ -29,6 +29,11 @@ int RefreshTimer::RemainingTime() const {
     return int(std::clamp<qint64>(interval_ - sinceLastTick_.elapsed(), 0, std::numeric_limits<int>::max()));
 }
 
+void RefreshTimer::CountAsTick() {
+    sinceLastTick_.start();
+    Schedule();
+}
+
 void RefreshTimer::Schedule() {
     if (!enabled_ || running_) {
         timer_.stop();

@@ -27,6 +27,10 @@ public:
     // Milliseconds until the next tick, or -1 when none is due (disabled or inside a tick).
     int RemainingTime() const;
 
+    // The work of a tick was just done without the timer (a click, setup's follow-ups): the interval starts
+    // again from now, and enabling the timer does not repeat the work at once.
+    void CountAsTick();
+
 private:
     void Schedule();
     void Tick();

@@ -30,6 +30,7 @@ class RefreshTimer;
 class TBalloonHints;
 class TclListBox;
 class TCompass;
+class TCustomAlertItem;
 class TCustomRxImage;
 class TCustomWxService;
 class TDayControl;
@@ -140,12 +141,18 @@ public:
     void SetWindowColor(const QColor& color);
     void SetColor1(const QColor& color);
     void SetColor2(const QColor& color);
+    // The text colour of the day panels and the inset.
+    QColor ForecastTextColor() const;
 
     // ---- Service set-up
     void ApplyService();
     void ApplyOptions();
     void ReadAlertOptions();
     TCustomWxService* CreateServiceByName(const QString& kind, int number);
+    // The program can create the service that the configuration section describes.
+    bool ServiceAvailable(const QString& section) const;
+    // The user chose a service (picker, setup): true when it can be used, else a message says why not.
+    bool AcceptServiceChoice(const QString& section);
     void FreeService();
     void ServiceChanged();
 
@@ -239,6 +246,8 @@ public:
     void NotifyAdvisories();
     void clbAdvisoriesClick();
     void glAlertLinkClick();
+    // The advisory's link when it is a web address (http, https); empty otherwise.
+    QString AdvisoryLink() const;
     void AlertMouseDown(QObject* sender);
     void DoDurationTimer(QObject* sender);
 
@@ -308,7 +317,8 @@ public:
     // ---- Printing: the Print button previews and prints the advisory shown.
     void iBtnPrintMouseUp();
 
-    // The desktop session is ending (log-out, SIGTERM): close without asking, saving everything.
+    // The desktop session is ending (log-out, SIGTERM), or the user chose Exit: close without asking, saving
+    // everything; dialogs that wait for an answer close first.
     void EndSession();
 
     // ---- Components, named as their objectName
@@ -462,7 +472,7 @@ private:
         bool running = false;
         bool askedAgain = false;
     };
-    template <class Refresh> void RunRefresh(RefreshState& state, Refresh&& refresh);
+    template <class Refresh> void RunRefresh(RefreshState& state, RefreshTimer* timer, Refresh&& refresh);
 
     // Layout
     void BuildImageLists();
@@ -489,6 +499,14 @@ private:
     // Service wiring
     void WireService();
     void SelectServiceRows();
+    TCustomWxService* ServiceFromHook(const QString& kind, QObject* owner, int number, IniFile* ini) const;
+
+    // Which service can be used (WxFormServiceChoice)
+    QString ServiceKind(const QString& section) const;
+    QString ServiceTitle(const QString& section) const;
+    QString FirstAvailableSection() const;
+    void RefuseService(const QString& section, const QString& instead);
+    QString UsableSection(QString section, bool fromPicker);
 
     // Window states
     bool FormCloseQuery();
@@ -505,7 +523,10 @@ private:
     void ColorDayControl(TDayControl* panel);
 
     // Advisories
-    QString HistoryLine(int row, bool substituteZero) const;
+    // The advisories of the list's rows, in order.
+    QList<const TCustomAlertItem*> ListedAdvisories() const;
+    // The first listed advisory the history does not know; null when all are known.
+    const TCustomAlertItem* NewAdvisory() const;
     void PlayAdvisorySound();
     void StartTrayAnimation();
     void StopTrayAnimation();

@@ -7,9 +7,11 @@
 #include "controls/GradientLabel.h"
 #include "controls/StripedList.h"
 #include "controls/nPageControl.h"
+#include "platform/Logging.h"
 #include "services/core/WxService.h"
 
 #include <QPlainTextEdit>
+#include <QUrl>
 
 namespace {
 
@@ -94,7 +96,22 @@ void TWxForm::clbAdvisoriesClick() {
                  item->GetEffective(), item->GetExpires());
 }
 
+// The link comes from the feed: only a web address is handed to the desktop, never a file or a program.
+QString TWxForm::AdvisoryLink() const {
+    const QString caption = glAlertLink->Caption();
+    if (caption == NoLink)
+        return QString();
+    const QUrl url(caption);
+    const QString scheme = url.scheme().toLower();
+    if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+        !url.host().isEmpty())
+        return caption;
+    qCDebug(lcApp) << "advisory link is no web address, not opened:" << caption.left(200);
+    return QString();
+}
+
 void TWxForm::glAlertLinkClick() {
-    if (glAlertLink->Caption() != NoLink)
-        OpenDocument(glAlertLink->Caption());
+    const QString link = AdvisoryLink();
+    if (!link.isEmpty())
+        OpenDocument(link);
 }

@@ -10,6 +10,7 @@
 #include "imagery/widgets/ImgOptionForm.h"
 #include "notices/MsgDialog.h"
 #include "platform/TrayIcon.h"
+#include "setup/WxSetupDlg.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -52,14 +53,18 @@ void TWxForm::FormClose() {
     ForecastTimer->SetEnabled(false);
 }
 
-// Dialogs waiting for an answer (the service picker, a message) are closed first: the session will not wait.
+// Dialogs waiting for an answer (the service picker, setup, a message) are closed first: the end will not
+// wait for them.
 void TWxForm::EndSession() {
     ClosingFlag = true;
     for (int i = 0; i < 8; ++i) {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             break;
-        dialog->reject();
+        if (auto* setup = qobject_cast<TWxSetupDlg*>(dialog))
+            setup->Abandon();
+        else
+            dialog->reject();
     }
     close();
 }

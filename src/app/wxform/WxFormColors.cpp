@@ -54,6 +54,7 @@ void TWxForm::SpreadWindowColor() {
         edge->SetColor(windowColor_);
     HumidityGauge->SetBackColor(windowColor_);
     Compass->SetBackColor(windowColor_);
+    glDetail->SetFontColor(ForecastTextColor());
     for (int i = 0; i < DayControlCount(); ++i)
         ColorDayControl(GetDayControl(i));
 }
@@ -88,5 +89,12 @@ void TWxForm::ColorDayControl(TDayControl* panel) {
     panel->SetClientColor(color1_);
     panel->SetColor(color1_);
     panel->OfWeek()->SetColor2(windowColor_);
+    panel->SetDayTextColor(ForecastTextColor());
     panel->SetNight(panel->Night());
+}
+
+// The day panels and the inset write in the window colour darkened most of the way, so the text stays
+// readable on their light backgrounds whatever the window colour.
+QColor TWxForm::ForecastTextColor() const {
+    return BlendColor(windowColor_, SysColor::ActiveCaptionText(), 16, 20);
 }

@@ -97,6 +97,9 @@ void TWxForm::ChooseService() {
     picker.SetRoundCorners(splash_ && splash_->isVisible());
     picker.SetConfiguration(Ini.get());
     picker.SetItemIndex(0);
+    picker.Accepts = [this](int index) {
+        return AcceptServiceChoice(QStringLiteral("Service%1").arg(index));
+    };
     QDeadlineTimer patience(3000);
     while (splash_ && splash_->isVisible() && splash_->iLogo1->x() > 220 && !patience.hasExpired())
         WaitProcessing(24);

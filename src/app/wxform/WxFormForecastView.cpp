@@ -54,9 +54,9 @@ void TWxForm::ShowForecast() {
         if (service->GetName() != QLatin1String("Acu") && ForecastSoundOn && !DurationTimer->isActive())
             platform::PlayProgramSound(QStringLiteral("Connect"));
         TrimDayControls(count);
-        const QDateTime updated = ParseSchemaDateTime(service->GetForecastTime());
-        if (updated.isValid())
-            glForecastTime->SetCaption(QStringLiteral("Forecast Updated at ") + LongTimeText(updated.time()));
+        const QString updated = ForecastUpdatedText(service->GetForecastTime());
+        if (!updated.isEmpty())
+            glForecastTime->SetCaption(updated);
         NoteDisplayed(QStringLiteral("forecast"));
     }
     platform::TrimWorkingSet();
@@ -76,8 +76,8 @@ TDayControl* TWxForm::GetDayControl(int n) {
     panel->SetColor(color1_);
     panel->SetClientColor2(SysColor::BtnFace());
     panel->SetColor2(SysColor::BtnFace());
-    panel->SetTextColor(BlendColor(windowColor_, SysColor::WindowText(), 12, 20));
     panel->OfWeek()->SetColor2(windowColor_);
+    panel->SetDayTextColor(ForecastTextColor());
     panel->SetBackgroundPicture(iDayEdge->Picture());
     nForecasts->AddItem(panel);
     return panel;

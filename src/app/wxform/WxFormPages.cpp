@@ -46,10 +46,9 @@ void TWxForm::clPageControl1Change() {
         glTitle->SetCaption(QStringLiteral("Current Conditions"));
         if (service.Same()) {
             glCurrentTime->SetCaption(service->GetObservationTime());
-            const QDateTime updated = ParseSchemaDateTime(service->GetForecastTime());
-            if (updated.isValid())
-                glForecastTime->SetCaption(QStringLiteral("Forecast Updated at ") +
-                                           LongTimeText(updated.time()));
+            const QString updated = ForecastUpdatedText(service->GetForecastTime());
+            if (!updated.isEmpty())
+                glForecastTime->SetCaption(updated);
         }
         break;
     case PageAdvisory:

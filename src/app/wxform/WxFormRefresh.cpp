@@ -69,25 +69,34 @@ bool TWxForm::ShowConnection() {
 // second time: the service keeps one document per kind, and the running one still needs it. When the service
 // was replaced while it ran (setup changed the location or the service), its answer reached nobody; a refresh
 // asked for meanwhile then runs once more, for the new service. The refresh returns the service it asked.
-template <class Refresh> void TWxForm::RunRefresh(RefreshState& state, Refresh&& refresh) {
+// Once the program is ending nothing more is fetched. A refresh counts as its timer's tick, however it was
+// started, so the timer does not fetch the same again at once.
+template <class Refresh>
+void TWxForm::RunRefresh(RefreshState& state, RefreshTimer* timer, Refresh&& refresh) {
+    if (ClosingFlag)
+        return;
     if (state.running) {
         state.askedAgain = true;
         return;
     }
+    QPointer<TWxForm> self(this);
     QPointer<TCustomWxService> refreshed;
     {
         FlagScope running(this, state.running);
         state.askedAgain = false;
         refreshed = refresh();
     }
+    if (!self)
+        return;
+    timer->CountAsTick();
     if (std::exchange(state.askedAgain, false) && service_ && service_ != refreshed && !ClosingFlag)
-        RunRefresh(state, refresh);
+        RunRefresh(state, timer, refresh);
 }
 
 // With or without a connection, every current-conditions refresh runs the daily update check.
 void TWxForm::UpdateCurrent() {
     QPointer<TWxForm> self(this);
-    RunRefresh(current_, [this]() -> QPointer<TCustomWxService> {
+    RunRefresh(current_, CurrentTimer, [this]() -> QPointer<TCustomWxService> {
         BusyScope busy(this);
         const ServiceWatch service(*this);
         if (service.Same() && ShowConnection() && service.Same())
@@ -119,7 +128,7 @@ void TWxForm::UpdateForecast() {
     CloseSplash();
     if (!service_)
         return;
-    RunRefresh(forecast_, [this]() -> QPointer<TCustomWxService> {
+    RunRefresh(forecast_, ForecastTimer, [this]() -> QPointer<TCustomWxService> {
         BusyScope busy(this);
         AimForecastTimer(15);
         WaitProcessing(0);
@@ -144,7 +153,7 @@ void TWxForm::UpdateAlerts() {
         TabHideShow();
         return;
     }
-    RunRefresh(alerts_, [this]() -> QPointer<TCustomWxService> {
+    RunRefresh(alerts_, AlertTimer, [this]() -> QPointer<TCustomWxService> {
         const ServiceWatch service(*this);
         BusyScope busy(this);
         UpdateHistory();

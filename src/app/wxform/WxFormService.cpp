@@ -63,14 +63,14 @@ void TWxForm::ApplyService() {
 
     QString section;
     if (Ini->ValueExists(QStringLiteral("Service"), QStringLiteral("Default"))) {
-        section = GetServiceSection();
+        const bool choosing =
+            Ini->ReadString(QStringLiteral("Service"), QStringLiteral("Default"), QString()).isEmpty();
+        section = UsableSection(GetServiceSection(), choosing);
         glService->SetCaption(QStringLiteral("From ") +
                               Ini->ReadString(QStringLiteral("Services"), section, QString()));
         // No section: no service was chosen (the session ended while the picker waited).
-        if (!section.isEmpty()) {
-            const QString kind = Ini->ReadString(section, QStringLiteral("Name"), QStringLiteral("NWS"));
-            CreateServiceByName(kind, QString(section.back()).toInt());
-        }
+        if (!section.isEmpty() && ServiceAvailable(section))
+            CreateServiceByName(ServiceKind(section), QString(section.back()).toInt());
     }
     if (service_) {
         SelectServiceRows();
@@ -120,19 +120,25 @@ void TWxForm::WireService() {
     service->OnAlertsLoaded = [this](QObject*) { ShowAlerts(); };
 }
 
+TCustomWxService* TWxForm::ServiceFromHook(const QString& kind, QObject* owner, int number,
+                                           IniFile* ini) const {
+    return serviceClassHook ? serviceClassHook(kind, owner, number, ini) : nullptr;
+}
+
+// The service in use goes only once its successor exists: a kind that cannot be created leaves it in place.
 TCustomWxService* TWxForm::CreateServiceByName(const QString& kind, int number) {
     if (kind.isEmpty())
         return nullptr;
-    FreeService();
     const QString upper = kind.toUpper();
     try {
-        TCustomWxService* created =
-            serviceClassHook ? serviceClassHook(upper, this, number, Ini.get()) : nullptr;
+        TCustomWxService* created = ServiceFromHook(upper, this, number, Ini.get());
         if (!created)
             created = ::CreateServiceByName(upper, this, quint8(number), Ini.get());
+        if (!created)
+            return nullptr;
+        FreeService();
         service_ = created;
-        if (service_)
-            service_->CheckConnection();
+        service_->CheckConnection();
     } catch (const std::exception& error) {
         ReportLoadError(this, QString::fromUtf8(error.what()));
     }

@@ -68,6 +68,7 @@ void TWxForm::OpenSetup(int page) {
     dialog->ShowPage(page);
     dialog->SetService(service_);
     dialog->OnServiceChange = [this](TWxSetupDlg*) { SetupApplied(); };
+    dialog->AcceptsService = [this](const QString& section) { return AcceptServiceChoice(section); };
     dialog->SetTempText(glTemperature->Caption());
     if (splash_)
         splash_->hide();

@@ -14,9 +14,11 @@
 #include <QMenu>
 #include <QTimer>
 
+// While the announcement's animation holds the tray, the picture waits for its end.
 void TWxForm::SetTrayPicture(const QIcon& icon) {
     trayPicture_ = icon;
-    tray_->SetIcon(icon);
+    if (trayFrame_ < 0)
+        tray_->SetIcon(icon);
 }
 
 void TWxForm::ShowTrayBalloon(const QString& title, const QString& text, int kind, int ms) {
@@ -79,7 +81,7 @@ void TWxForm::mSetupClick() {
     MenuOpen = false;
 }
 
+// Exit ends the program also while a dialog of the start-up waits for an answer.
 void TWxForm::mExitClick() {
-    ClosingFlag = true;
-    close();
+    EndSession();
 }

@@ -15,8 +15,8 @@ void TWxForm::ServiceOpenURL() {
     QString target;
     if (currentPage_ == 0 && service_)
         target = service_->GetCurrentPageURL();
-    else if (currentPage_ == 1 && glAlertLink->Caption() != QLatin1String("No Advisory Link"))
-        target = glAlertLink->Caption();
+    else if (currentPage_ == 1)
+        target = AdvisoryLink();
     else if (currentPage_ == 2 && imageLoop_)
         target = imageLoop_->GetLinkURL();
     if (!target.isEmpty())

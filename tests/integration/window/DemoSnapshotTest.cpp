@@ -61,7 +61,7 @@ protected:
         program.setProcessEnvironment(env);
         program.start(NIMBREL_BIN_DIR "/nimbrel", {});
         ASSERT_TRUE(program.waitForFinished(60000)) << "the program did not end after its snapshot";
-        EXPECT_EQ(program.exitCode(), 0);
+        EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
     }
 
     void ReadSnapshot() {

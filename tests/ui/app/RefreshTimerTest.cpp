@@ -49,6 +49,25 @@ TEST(RefreshTimer, ANewIntervalCountsFromTheLastTick) {
     EXPECT_GE(timer.RemainingTime(), 700);
 }
 
+TEST(RefreshTimer, WorkDoneWithoutTheTimerCountsAsItsTick) {
+    RefreshTimer timer;
+    int ticks = 0;
+    timer.OnTimer = [&] { ++ticks; };
+    timer.SetInterval(300);
+    timer.CountAsTick();
+    timer.SetEnabled(true); // enabled the first time, yet the work was just done
+    EXPECT_GE(timer.RemainingTime(), 250);
+    WaitProcessing(150);
+    EXPECT_EQ(ticks, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks == 1; }, 1000));
+
+    // A running timer starts its interval again.
+    timer.SetInterval(60000);
+    WaitProcessing(50);
+    timer.CountAsTick();
+    EXPECT_GT(timer.RemainingTime(), 59900);
+}
+
 TEST(RefreshTimer, ATickNeverOverlapsItselfInsideANestedLoop) {
     RefreshTimer timer;
     int ticks = 0;

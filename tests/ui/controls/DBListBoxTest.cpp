@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -82,4 +85,39 @@ TEST_F(BoundList, AddAndDeleteChangeTheTable) {
     EXPECT_EQ(table->TotalCount(), 6);
     EXPECT_EQ(list.ItemText(0), "US Satellite");
     EXPECT_EQ(events, QStringList({"add Portland Radar", "delete Boston Radar"}));
+}
+
+// However the user selects a row, the table stands on the record that row shows.
+TEST_F(BoundList, EveryWayOfSelectingMovesTheTable) {
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    const auto at = [&](int row) { return list.visualItemRect(list.item(row)).center(); };
+    const auto send = [&](QEvent::Type type, QPoint pos, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, pos, list.viewport()->mapToGlobal(pos), Qt::LeftButton, buttons, {});
+        QApplication::sendEvent(list.viewport(), &event);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> select;
+        QString expected;
+    } ways[] = {
+        {"type-ahead", [&] { QTest::keyClicks(&list, "Gr"); }, "Gray Radar"},
+        {"arrow key", [&] { QTest::keyClick(&list, Qt::Key_Up); }, "NE Sector"},
+        {"drag released outside",
+         [&] {
+             send(QEvent::MouseButtonPress, at(0), Qt::LeftButton);
+             send(QEvent::MouseMove, at(2), Qt::LeftButton);
+             send(QEvent::MouseButtonRelease, QPoint(list.width() + 40, at(2).y()), Qt::NoButton);
+         },
+         "Albany Radar"},
+        {"click", [&] { QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at(5)); }, "Caribou Radar"},
+    };
+    list.setFocus();
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        way.select();
+        ASSERT_GE(list.currentRow(), 0);
+        EXPECT_EQ(list.ItemText(list.currentRow()), way.expected);
+        EXPECT_EQ(table->AsString("Name"), way.expected);
+    }
 }

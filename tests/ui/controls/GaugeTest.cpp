@@ -323,3 +323,28 @@ TEST(GaugeArt, EveryNamedPictureDrawsAtBothDensities) {
     EXPECT_FALSE(LoadResourcePicture("GAUGEBACK03.PNG", nullptr));
     EXPECT_TRUE(target.IsEmpty());
 }
+
+// Drawn artwork is drawn at the size it is shown in (a 128 px dial shown at 118 px is drawn at 118 px, not
+// scaled), once per size and density.
+TEST(Artwork, IsDrawnAtTheSizeShownAndCachedPerSizeAndDensity) {
+    QList<QPair<QSize, qreal>> drawn;
+    const TPicture dial = TPicture::FromArt("dial", QSize(128, 128), [&](QPainter& painter, QSize size) {
+        drawn.append({size, PaintRatio(painter)});
+        painter.fillRect(QRect(QPoint(0, 0), size), Qt::red);
+    });
+    for (int pass = 0; pass < 2; ++pass) {
+        for (qreal ratio : {1.0, 2.0}) {
+            QImage target(QSize(120, 120) * ratio, QImage::Format_ARGB32_Premultiplied);
+            target.setDevicePixelRatio(ratio);
+            target.fill(Qt::transparent);
+            QPainter painter(&target);
+            dial.Draw(painter, QRect(1, 1, 118, 118));
+            painter.end();
+            // Exactly the target is covered, edge to edge, with no blur from scaling.
+            EXPECT_EQ(qAlpha(target.pixel(int(1 * ratio), int(1 * ratio))), 255);
+            EXPECT_EQ(qAlpha(target.pixel(int(119 * ratio) - 1, int(119 * ratio) - 1)), 255);
+            EXPECT_EQ(qAlpha(target.pixel(int(119 * ratio), int(119 * ratio))), 0);
+        }
+    }
+    EXPECT_EQ(drawn, (QList<QPair<QSize, qreal>>{{QSize(118, 118), 1.0}, {QSize(118, 118), 2.0}}));
+}

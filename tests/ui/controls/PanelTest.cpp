@@ -196,3 +196,45 @@ TEST(GradientPanel, RepaintsOnlyOnARealChange) {
     label.SetClientColor(clr::Red);
     EXPECT_GE(counter.Paints(), 1);
 }
+
+// A rounded panel inside a window is not cut by a region (which has no partial pixels): it paints its outline
+// with soft edges at any density and keeps the whole bevel, also when it holds children.
+TEST(GradientPanel, RoundedCornersInsideAWindowAreSoftAtEveryDensity) {
+    QWidget window;
+    window.resize(200, 120);
+    auto* panel = new TnControl(&window);
+    panel->setGeometry(10, 10, 114, 80);
+    panel->SetRoundCorners(true);
+    panel->SetRadius(14);
+    panel->SetBorderWidth(1);
+    panel->SetBevelKind(TBevelKind::bkFlat);
+    (new TnControl(panel))->setGeometry(20, 20, 40, 30); // a child, which once made the panel take a region
+    EXPECT_TRUE(panel->mask().isEmpty());
+    for (qreal ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const QImage image = Render(*panel, ratio);
+        const int w = image.width();
+        const int h = image.height();
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0); // outside the outline
+        EXPECT_EQ(qAlpha(image.pixel(w / 2, h / 2)), 255);
+        // Along the rounded corner some pixels are partly covered: the edge is antialiased, not stepped.
+        int soft = 0;
+        for (int y = 0; y < int(8 * ratio); ++y) {
+            for (int x = 0; x < int(8 * ratio); ++x) {
+                const int alpha = qAlpha(image.pixel(x, y));
+                soft += alpha > 0 && alpha < 255;
+            }
+        }
+        EXPECT_GE(soft, int(4 * ratio)) << "stepped corner";
+        // The flat bevel's outline is whole on every edge: black at the middle of each side.
+        for (QPoint edge : {QPoint(w / 2, 0), QPoint(w / 2, h - 1), QPoint(0, h / 2), QPoint(w - 1, h / 2)})
+            EXPECT_LT(qGray(image.pixel(edge)), 120) << edge.x() << "," << edge.y();
+    }
+    // A window still takes its shape from the region, until it is put inside another.
+    auto* shaped = new TnControl;
+    shaped->resize(100, 50);
+    shaped->SetRoundCorners(true);
+    EXPECT_FALSE(shaped->mask().isEmpty());
+    shaped->setParent(&window);
+    EXPECT_TRUE(shaped->mask().isEmpty());
+}

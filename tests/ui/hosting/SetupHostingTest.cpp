@@ -9,6 +9,9 @@
 #include "setup/SetupCombos.h"
 #include "setup/SpinField.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,6 +19,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 TEST_F(HostingTest, SetupPausesTheTimersAndIsNotOpenedTwice) {
     WriteHostConfig();
@@ -220,4 +224,63 @@ TEST_F(HostingTest, TheUiSnapshotTakenWhileSetupIsOpenHoldsTheDialog) {
     EXPECT_EQ(location["text"].toString(), "TST");
     for (const char* picture : {"setup.png", "setup-location.png", "setup-weather.png", "setup-options.png"})
         EXPECT_GT(QFileInfo(folder.filePath(picture)).size(), 1000) << picture;
+}
+
+// The service list acts on a choice made in its open list only: a wheel turn or a stepping key over the
+// closed list changes nothing (the keys open it).
+TEST_F(HostingTest, AClosedServiceListIgnoresTheWheelAndOpensForTheKeys) {
+    WriteTwoServices();
+    Create();
+    QPointer<TCustomWxService> first = form->Service();
+    onSetup = [&](TWxSetupDlg& dialog) {
+        Show(dialog);
+        dialog.ShowPage(TWxSetupDlg::WeatherPage);
+        QComboBox* list = dialog.cbServices;
+        const QPoint centre = list->rect().center();
+        QWheelEvent wheel(centre, list->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &wheel);
+        EXPECT_EQ(list->currentIndex(), 0);
+        list->setFocus();
+        for (int key : {Qt::Key_Down, Qt::Key_End, Qt::Key_T}) {
+            QTest::keyClick(list, Qt::Key(key));
+            EXPECT_TRUE(list->view()->isVisible()) << key;
+            list->hidePopup();
+            EXPECT_EQ(list->currentIndex(), 0) << key;
+        }
+        EXPECT_EQ(dialog.Service(), first.data());
+        EXPECT_FALSE(dialog.LocationEdited);
+        return Press(dialog, dialog.btnCancel);
+    };
+    form->OpenSetup(1);
+    EXPECT_EQ(form->Service(), first.data());
+    EXPECT_EQ(form->Configuration()->ReadString("Service", "Default", ""), "Service0");
+}
+
+// Another service chosen while a location search waits on the network takes over once the search returned.
+TEST_F(HostingTest, SwitchingServiceWhileASearchWaitsWaitsForIt) {
+    WriteTwoServices();
+    Create();
+    QPointer<TCustomWxService> first = form->Service();
+    bool switchedDuringSearch = true;
+    onSetup = [&](TWxSetupDlg& dialog) {
+        Show(dialog);
+        auto* searching = dynamic_cast<TTestService*>(dialog.Service());
+        bool chosen = false;
+        searching->duringSearch = [&] {
+            if (std::exchange(chosen, true))
+                return;
+            dialog.cbServices->setCurrentIndex(1);
+            dialog.cbServices->OnCloseUp(dialog.cbServices);
+            switchedDuringSearch = dialog.Service() != first.data();
+        };
+        QTest::mouseClick(dialog.btnSearch, Qt::LeftButton);
+        EXPECT_FALSE(switchedDuringSearch);
+        EXPECT_EQ(dialog.Service(), form->Service());
+        EXPECT_NE(dialog.Service(), first.data());
+        EXPECT_EQ(dialog.Location->text(), "BBB");
+        return Press(dialog, dialog.btnOK);
+    };
+    form->OpenSetup(0);
+    EXPECT_EQ(form->Service()->GetSectionName(), "Service1");
 }

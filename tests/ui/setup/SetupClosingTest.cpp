@@ -94,6 +94,28 @@ TEST_F(SetupTest, AnsweringYesToTheImageQuestionOffersTheStatesRadar) {
     EXPECT_EQ(service->saves, 1);
 }
 
+// A state whose radars stand in a neighbouring state is offered one of those.
+TEST_F(SetupTest, TheImageQuestionOffersARadarThatServesTheState) {
+    const struct {
+        const char* state;
+        const char* radar;
+    } cases[] = {{"NJ", "DIX"}, {"RI", "BOX"}, {"NH", "GYX"}, {"DE", "DOX"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        dialog.reset();
+        messages.clear();
+        ini.WriteString("Service0", "StateCode", c.state);
+        ini.WriteString("Service0", "CountyCode", "Somewhere");
+        ini.WriteInteger("Service0", "Radar", 0);
+        Open(0, TWxSetupDlg::OptionsPage);
+        Tick(dialog->Minimize);
+        Click(dialog->btnOK);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(data->ImageSet()->AsString("ID"), c.radar);
+        EXPECT_EQ(IniValue("Service0", "Radar"), data->ImageSet()->AsString("Key"));
+    }
+}
+
 // The live NWS service shows the NWS's images: an NWS image is its choice, and no county is asked for.
 TEST_F(SetupTest, TheLiveNwsServiceTakesNwsImagesAndNeedsNoCounty) {
     ini.WriteString("Service3", "StateCode", "VA");

@@ -261,6 +261,22 @@ TEST_F(SetupTest, TheOfficePickerStoresTheChosenOfficeOnlyOnOk) {
     EXPECT_TRUE(data->WFOSet()->Filter().isEmpty());
 }
 
+TEST_F(SetupTest, NewJerseyListsTheOfficesThatServeIt) {
+    ini.WriteString("Service0", "StateCode", "NJ");
+    Open(0);
+    QStringList listed;
+    onModal = [&](QDialog& d) {
+        auto* form = qobject_cast<TWFOForm*>(&d);
+        for (int row = 0; row < form->WFOs->count(); ++row)
+            listed << form->WFOs->ItemText(row);
+        form->WFOs->SelectRow(listed.indexOf("Philadelphia"));
+        return int(TWFOForm::ResultOk);
+    };
+    Click(dialog->btnWFO);
+    EXPECT_EQ(listed, QStringList({"New York", "Philadelphia"}));
+    EXPECT_EQ(IniValue("Service0", "Site"), "phi");
+}
+
 TEST_F(SetupTest, AStateWithoutOfficesGivesAnEmptyListAndAnEmptySite) {
     ini.WriteString("Service0", "StateCode", "ZZ");
     ini.WriteString("Service0", "Site", "box");

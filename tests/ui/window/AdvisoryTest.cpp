@@ -5,6 +5,7 @@
 
 #include "controls/GradientLabel.h"
 #include "controls/StripedList.h"
+#include "controls/nControl.h"
 #include "controls/nPageControl.h"
 #include "platform/MessageSink.h"
 
@@ -128,6 +129,24 @@ TEST_F(AdvisoryTest, AMousePressEndsTheAnnouncementWhereItIs) {
     EXPECT_EQ(form->CurrentPage(), 1);
     EXPECT_FALSE(form->TrayAnimationTimer->isActive());
     QTest::mouseRelease(form->clbAdvisories->viewport(), Qt::LeftButton);
+}
+
+// Presses elsewhere, on another page, leave the announcement running; a press on the tabs ends it.
+TEST_F(AdvisoryTest, APressOnAnotherPageDoesNotEndTheAnnouncement) {
+    Begin("AlSwitch=0\nAlAnimate=1\n");
+    ShowWindow();
+    form->UpdateAlerts();
+    ASSERT_EQ(form->CurrentPage(), 0);
+    ASSERT_TRUE(form->DurationTimer->isActive());
+    for (QWidget* elsewhere : {static_cast<QWidget*>(form->gLabel4), static_cast<QWidget*>(form->glDay),
+                               static_cast<QWidget*>(form->nConditions)}) {
+        SCOPED_TRACE(elsewhere->objectName().toStdString());
+        QTest::mouseClick(elsewhere, Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_TRUE(form->DurationTimer->isActive());
+    }
+    QTest::mouseClick(form->clPageControl1, Qt::LeftButton, {}, form->clPageControl1->TabRect(0).center());
+    EXPECT_FALSE(form->DurationTimer->isActive());
+    EXPECT_FALSE(form->TrayAnimationTimer->isActive());
 }
 
 TEST_F(AdvisoryTest, TheAdvisoryIsShownInFull) {
@@ -273,4 +292,103 @@ TEST_F(AdvisoryTest, AnAdvisoryWhoseSoundFileIsMissingIsStillHeard) {
     Settle();
     EXPECT_EQ(sounds, QStringList({"SystemExclamation"}));
     EXPECT_EQ(messages, QStringList({"Nimbrel cannot find its sound \"Gone\"."}));
+}
+
+// The animation holds the tray for the announcement: a current refresh meanwhile draws the temperature only
+// for afterwards, and switching the animation off in setup still ends the one that runs.
+TEST_F(AdvisoryTest, TheTrayAnimationKeepsTheTrayUntilTheAnnouncementEnds) {
+    for (bool untick : {false, true}) {
+        SCOPED_TRACE(untick ? "AlAnimate switched off meanwhile" : "AlAnimate on");
+        Begin("AlSwitch=0\nAlAnimate=1\n");
+        form->UpdateAlerts();
+        ASSERT_EQ(form->TrayFrame(), 0);
+        const qint64 frame = tray->icon.cacheKey();
+        form->UpdateCurrent();
+        EXPECT_EQ(form->glTemperature->Caption(), "72°");
+        EXPECT_EQ(tray->icon.cacheKey(), frame);
+        if (untick) {
+            form->Configuration()->WriteBool("Wx", "AlAnimate", false);
+            form->ReadAlertOptions();
+        }
+        EndAnnouncement();
+        EXPECT_EQ(form->TrayFrame(), -1);
+        EXPECT_FALSE(form->TrayAnimationTimer->isActive());
+        EXPECT_EQ(tray->icon.cacheKey(), form->TrayPicture().cacheKey());
+        EXPECT_NE(tray->icon.cacheKey(), frame);
+        form.reset();
+    }
+}
+
+TEST_F(AdvisoryTest, TheBalloonNamesTheAdvisoryThatIsNew) {
+    Begin("AlSwitch=0\nAlAnimate=0\n");
+    form->UpdateAlerts();
+    ASSERT_EQ(tray->balloons.size(), 1);
+    platform::SetNow(At(10, 2));
+    form->UpdateAlerts(); // records the first
+    Service()->advisories.append(Advisory("Wind Advisory", At(19, 0, 0, 1)));
+    platform::SetNow(At(10, 4));
+    form->UpdateAlerts();
+    ASSERT_EQ(tray->balloons.size(), 2);
+    EXPECT_EQ(form->glHeadline->Caption(), "WINTER STORM WARNING IN EFFECT UNTIL NOON"); // row 0 is shown
+    EXPECT_EQ(tray->balloons[1].text, "   WIND ADVISORY IN EFFECT UNTIL NOON");
+}
+
+// An advisory without expiry is recorded once; a line whose time cannot be read back (a comma in the event)
+// goes once its advisory is no longer listed; and the history keeps to a bound.
+TEST_F(AdvisoryTest, TheHistoryStaysBounded) {
+    Begin("AlSwitch=0\nAlAnimate=0\n");
+    Service()->advisories = {Advisory("Special Weather Statement", QDateTime()),
+                             Advisory("Flood Warning, Areal", At(19, 0, 0, 1))};
+    for (int minute = 0; minute <= 10; minute += 2) {
+        platform::SetNow(At(10, minute));
+        form->UpdateAlerts();
+    }
+    ASSERT_EQ(form->State().AdvisoryHistory.size(), 2);
+    EXPECT_EQ(tray->balloons.size(), 1);
+
+    Service()->advisories.clear();
+    for (int minute = 12; minute <= 14; minute += 2) {
+        platform::SetNow(At(10, minute));
+        form->UpdateAlerts();
+    }
+    ASSERT_EQ(form->State().AdvisoryHistory.size(), 1);
+    EXPECT_TRUE(form->State().AdvisoryHistory[0].startsWith("Special Weather Statement,"));
+
+    for (int batch = 0; batch < 3; ++batch) {
+        Service()->advisories.clear();
+        for (int i = 0; i < 400; ++i)
+            Service()->advisories.append(
+                Advisory(QStringLiteral("Warning %1-%2").arg(batch).arg(i), At(19, 0, 0, 1)));
+        platform::SetNow(At(11, batch));
+        form->UpdateAlerts();
+    }
+    form->UpdateAlerts();
+    EXPECT_EQ(form->State().AdvisoryHistory.size(), 500);
+    EXPECT_TRUE(form->State().AdvisoryHistory.last().startsWith("Warning 2-399,"));
+}
+
+TEST_F(AdvisoryTest, OnlyAWebAddressIsOpened) {
+    Begin("AlSwitch=0\nAlAnimate=0\n");
+    ShowWindow();
+    const struct {
+        const char* link;
+        bool opened;
+    } links[] = {{"http://test.example/alerts.html", true},
+                 {"https://test.example/a?b=1", true},
+                 {"file:///etc/passwd", false},
+                 {"hxxp://test.example/", false},
+                 {"/usr/bin/xterm", false},
+                 {"http:///no-host", false}};
+    for (const auto& link : links) {
+        SCOPED_TRACE(link.link);
+        TestAdvisory advisory = Advisory("Wind Advisory", At(19, 0, 0, 1));
+        advisory.web = link.link;
+        Service()->advisories = {advisory};
+        form->UpdateAlerts();
+        form->ShowPage(1);
+        opened.clear();
+        form->glAlertLinkClick();
+        form->ServiceOpenURL();
+        EXPECT_EQ(opened.size(), link.opened ? 2 : 0);
+    }
 }

@@ -2,6 +2,7 @@
 #include "WindowFixture.h"
 
 #include "controls/StripedList.h"
+#include "controls/nLabel.h"
 #include "imagery/widgets/GifObject.h"
 #include "setup/ModalSeam.h"
 #include "setup/ServiceDlg.h"
@@ -96,4 +97,30 @@ TEST(ServicePicker, RoundCornersClipTheWindowToItsRadius) {
     picker.SetItemIndex(2);
     EXPECT_EQ(picker.ItemIndex(), 2);
     EXPECT_GT(picker.Animation->FrameCount(), 1); // the picture from the program's library
+}
+
+// The picker is accepted from the keyboard: Space, Return or Enter on its focused OK button, or Return in
+// the list, closes it with the entry selected.
+TEST(ServicePicker, TheKeyboardAcceptsIt) {
+    const struct {
+        const char* name;
+        bool onButton;
+        Qt::Key key;
+    } ways[] = {{"Space on OK", true, Qt::Key_Space},
+                {"Return on OK", true, Qt::Key_Return},
+                {"Enter on OK", true, Qt::Key_Enter},
+                {"Return in the list", false, Qt::Key_Return}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        TServiceDlg picker;
+        picker.SetItemIndex(2);
+        picker.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+        QWidget* target = way.onButton ? static_cast<QWidget*>(picker.btnOK) : picker.clServices;
+        target->setFocus();
+        QTest::keyClick(target, way.key);
+        EXPECT_FALSE(picker.isVisible());
+        EXPECT_EQ(picker.result(), 1);
+        EXPECT_EQ(picker.ItemIndex(), 2);
+    }
 }

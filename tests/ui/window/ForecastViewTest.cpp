@@ -8,6 +8,8 @@
 #include "controls/nTabControl.h"
 #include "notices/BalloonHints.h"
 
+#include <ctime>
+
 namespace {
 
 QList<TestPeriod> Periods(int count, bool twelveHour = true) {
@@ -26,6 +28,28 @@ QList<TestPeriod> Periods(int count, bool twelveHour = true) {
     }
     return periods;
 }
+
+// A time zone for the test's duration: New York's standard time, five hours behind UTC all year.
+class FixedZone {
+public:
+    FixedZone()
+        : old_(qgetenv("TZ")) {
+        qputenv("TZ", "EST5");
+        tzset();
+    }
+    ~FixedZone() {
+        if (old_.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", old_);
+        tzset();
+    }
+    FixedZone(const FixedZone&) = delete;
+    FixedZone& operator=(const FixedZone&) = delete;
+
+private:
+    QByteArray old_;
+};
 
 } // namespace
 
@@ -230,4 +254,70 @@ TEST_F(WindowTest, HintsAreBalloonsAndTheDayPanelsHaveTheirOwn) {
     EXPECT_EQ(balloon->Header, "Forecast for Day 0:");
     EXPECT_EQ(balloon->HintText, "     Light Rain, then more of the same.");
     hints->CancelHint();
+}
+
+// The update time is shown in local time, whatever zone the document wrote it in; so does the status bar
+// when the Current page is shown again.
+TEST_F(WindowTest, TheForecastUpdateTimeIsShownInLocalTime) {
+    const FixedZone newYork;
+    WriteTestConfig();
+    Create();
+    ShowWindow();
+    Service()->periods = Periods(2);
+    for (const char* written : {"2026-12-12T15:14:00Z", "2026-12-12T12:14:00-03:00", "2026-12-12T10:14:00",
+                                "2026-12-12T15:14:00.500+00:00"}) {
+        SCOPED_TRACE(written);
+        Service()->forecastTime = written;
+        form->glForecastTime->SetCaption(QString());
+        form->UpdateForecast();
+        EXPECT_EQ(form->glForecastTime->Caption(), "Forecast Updated at 10:14:00");
+        form->glForecastTime->SetCaption(QString());
+        form->ShowPage(1);
+        form->ShowPage(0);
+        EXPECT_EQ(form->glForecastTime->Caption(), "Forecast Updated at 10:14:00");
+    }
+}
+
+// The day panels and the inset write in the forecast's text colour, which stays dark however light the
+// window colour is; night panels keep their own light text.
+TEST_F(WindowTest, TheForecastTextsStayReadableOnALightWindowColour) {
+    WriteTestConfig("[Options]\nColor1=16777215\n"); // a white window colour
+    platform::SetNow(At(6, 0));
+    Create();
+    Service()->periods = Periods(4);
+    form->UpdateForecast();
+    const QColor text = form->ForecastTextColor();
+    EXPECT_LT(qGray(text.rgb()), 80) << text.name().toStdString();
+    for (const QColor& window : {QColor(255, 255, 255), QColor(0, 0, 128)}) {
+        SCOPED_TRACE(window.name().toStdString());
+        form->SetWindowColor(window);
+        EXPECT_EQ(form->glDetail->FontColor(), form->ForecastTextColor());
+        ASSERT_EQ(form->DayControlCount(), 4);
+        for (int i = 0; i < 4; ++i) {
+            const TDayControl* panel = form->GetDayControl(i);
+            EXPECT_EQ(panel->TextColor(),
+                      panel->Night() ? TDayControl::NightTextColor : form->ForecastTextColor())
+                << i;
+        }
+    }
+}
+
+// A day panel's edge picture stays inside the panel's rounded outline, whose corners are soft at any density.
+TEST_F(WindowTest, TheDayPanelsKeepTheirRoundedCorners) {
+    WriteTestConfig();
+    Create();
+    Service()->periods = Periods(2);
+    form->UpdateForecast();
+    TDayControl* panel = form->GetDayControl(0);
+    EXPECT_TRUE(panel->mask().isEmpty());
+    for (qreal ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        QImage image(panel->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        panel->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(image.pixel(image.width() - 1, 0)), 0);
+        EXPECT_EQ(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 255);
+    }
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowFixture.h"
 
+#include "controls/Gauges.h"
 #include "controls/GradientLabel.h"
+#include "controls/Image.h"
 #include "controls/StripedList.h"
 #include "controls/nPageControl.h"
 #include "controls/nScrollBox.h"
@@ -157,4 +159,26 @@ TEST_F(NwsWindowTest, TheWindowServesTrayClicksWhileADownloadWaits) {
     form->UpdateCurrent();
     EXPECT_TRUE(shownDuringDownload);
     EXPECT_EQ(form->glTemperature->Caption(), "28°");
+}
+
+// One click, with the mouse, on any part of the current conditions asks for them once: a click on a
+// picture or a text inside the day panel does not also count as a click on the panel.
+TEST_F(NwsWindowTest, OneClickOnTheCurrentConditionsRequestsThemOnce) {
+    Create();
+    ShowWindow();
+    form->UpdateCurrent();
+    ASSERT_EQ(form->glTemperature->Caption(), "28°");
+    const struct {
+        QWidget* target;
+        QPoint at; // a point of the target no child covers
+    } clicks[] = {{form->glDay, QPoint(100, 135)}, {form->glTemperature, {}}, {form->CurrentPic, {}},
+                  {form->glWeather, {}},           {form->glHeatIndex, {}},   {form->glVisibility, {}},
+                  {form->HumidityGauge, {}},       {form->Compass, {}}};
+    for (const auto& click : clicks) {
+        SCOPED_TRACE(click.target->objectName().toStdString());
+        const int before = Requests("NwsWeb", CurrentPath);
+        QTest::mouseClick(click.target, Qt::LeftButton, {}, click.at);
+        Settle();
+        EXPECT_EQ(Requests("NwsWeb", CurrentPath), before + 1);
+    }
 }

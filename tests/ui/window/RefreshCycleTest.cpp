@@ -63,10 +63,19 @@ TEST_F(WindowTest, WithAutomaticChecksOffAdvisoriesAreFetchedOnceAndWhenTheirPag
     EXPECT_EQ(Service()->alertRefreshes, 2);
 }
 
-TEST_F(WindowTest, UnknownServiceKindLeavesTheProgramWithoutAService) {
-    WriteConfig("[Service]\nDefault=Service7\n[Service7]\nName=Gopher\nLocation=X\n");
+// A kind the program cannot create gives way to the first service it can, with a message; without any
+// service every refresh does nothing.
+TEST_F(WindowTest, UnknownServiceKindFallsBackToTheFirstServiceAndWithoutOneNothingRefreshes) {
+    WriteConfig("[Service]\nDefault=Service7\n[Services]\nService0=The Test Service\n"
+                "[Service0]\nName=Test\nLocation=TST\n[Service7]\nName=Gopher\nLocation=X\n");
     Create();
-    EXPECT_EQ(form->Service(), nullptr);
+    ASSERT_TRUE(form->Service());
+    EXPECT_EQ(form->Service()->GetSectionName(), "Service0");
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_EQ(dialogs[0].caption, "Weather Service");
+    dialogs.clear();
+
+    form->FreeService();
     form->UpdateCurrent();
     form->UpdateForecast();
     form->UpdateAlerts();

@@ -79,7 +79,8 @@ public:
     QList<TestAdvisory> advisories;
     bool hasAlerts = true;
     std::function<void()> duringRefresh;
-    QStringList* refreshLog = nullptr; // "current", "forecast", "alerts" as they run, across services
+    std::function<void()> duringSearch; // runs while a location search waits, as on the network
+    QStringList* refreshLog = nullptr;  // "current", "forecast", "alerts" as they run, across services
     QString historyUrl;
     int currentRefreshes = 0;
     int forecastRefreshes = 0;
@@ -104,6 +105,16 @@ public:
     QString GetDewPoint() override { return QStringLiteral("50 F"); }
     QString GetPressure() override { return QStringLiteral("30.01 in"); }
     QString GetHistoryURL() override { return historyUrl; }
+
+    // Finds the service's own location.
+    void Search(const QString& city, const QString& county, const QString& state, const QString& zip,
+                const QString& location) override {
+        TCustomWxService::Search(city, county, state, zip, location);
+        if (duringSearch)
+            duringSearch();
+        AddSearchResult(GetCityName() + QStringLiteral(" (") + GetLocation() + QLatin1Char(')'),
+                        GetLocation());
+    }
 
     void RefreshCurrent() override {
         ++currentRefreshes;

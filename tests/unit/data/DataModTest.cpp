@@ -210,7 +210,13 @@ TEST_F(DataModule, FindsTheForecastOfficesOfAState) {
         {"Guam", 50, {"guam"}},
         {"PR", 51, {"sju"}},
         {"ind", 13, {"iwx", "ind"}},
-        {"RI", 38, {}},
+        // States whose offices stand in a neighbouring state list the offices that serve them.
+        {"RI", 38, {"box"}},
+        {"NJ", 29, {"okx", "phi"}},
+        {"nh", 28, {"box", "gyx"}},
+        {"CT", 6, {"box", "aly", "okx"}},
+        {"DE", 7, {"phi"}},
+        {"MD", 19, {"phi", "pbz", "lwx", "akq"}},
         {"XX", -1, {}},
         {"", -1, {}},
     };
