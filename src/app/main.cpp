@@ -28,6 +28,8 @@ void ReportUnwritableProfile() {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nimbrel"));
+    // The desktop matches the windows to the menu entry (nimbrel.desktop) and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("nimbrel"));
     QApplication::setQuitOnLastWindowClosed(false);
     LoadSchemeSounds();
     InstallMessageDialogSink();

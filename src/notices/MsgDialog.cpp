@@ -313,14 +313,16 @@ QString WrapMsgText(const QString& text, int lineLength) {
     return result;
 }
 
-int ExecuteMsgDialog(QWidget* owner, const QString& fullMessage, const QString& fullDetail,
-                     const QString& caption, const QString& button1, const QString& button2, int type,
-                     bool& ask, const QPixmap& picture) {
+namespace {
+
+// The finished dialog, its time-out running; on the heap, so the owner may take it along when it goes.
+TMsgDialog* PrepareMsgDialog(QWidget* owner, const QString& fullMessage, const QString& fullDetail,
+                             const QString& caption, const QString& button1, const QString& button2, int type,
+                             bool ask, const QPixmap& picture) {
     const QString message = Bounded(fullMessage);
     const QString detail = Bounded(fullDetail);
-    // On the heap: the owner may go away while the dialog waits, and takes the dialog with it.
-    QPointer<TMsgDialog> guard = new TMsgDialog(owner);
-    TMsgDialog& dialog = *guard;
+    auto* prepared = new TMsgDialog(owner);
+    TMsgDialog& dialog = *prepared;
     dialog.Timer->setInterval(MsgAutoCloseInterval);
 
     if (!detail.isEmpty()) {
@@ -337,7 +339,6 @@ int ExecuteMsgDialog(QWidget* owner, const QString& fullMessage, const QString& 
     FitAddresses(dialog);
 
     dialog.cbAsk->setVisible(ask);
-    ask = false;
 
     ApplyCaption(dialog.Button1, button1);
     ApplyCaption(dialog.Button2, button2);
@@ -357,13 +358,37 @@ int ExecuteMsgDialog(QWidget* owner, const QString& fullMessage, const QString& 
     dialog.raise();
     if (MsgSounds && !SchemeSounds[entry.sound].isEmpty())
         platform::PlaySoundFile(SchemeSounds[entry.sound]);
+    return prepared;
+}
 
-    const int result = dialogHook ? dialogHook(dialog) : dialog.exec();
+} // namespace
+
+int ExecuteMsgDialog(QWidget* owner, const QString& message, const QString& detail, const QString& caption,
+                     const QString& button1, const QString& button2, int type, bool& ask,
+                     const QPixmap& picture) {
+    QPointer<TMsgDialog> guard =
+        PrepareMsgDialog(owner, message, detail, caption, button1, button2, type, ask, picture);
+    ask = false;
+    const int result = dialogHook ? dialogHook(*guard) : guard->exec();
     if (!guard)
         return 2;
     ask = guard->cbAsk->isChecked();
     delete guard.data();
     return result == 1 ? 1 : 2;
+}
+
+void ShowMsgNotice(QWidget* owner, const QString& message, const QString& detail, const QString& caption,
+                   int type) {
+    TMsgDialog* dialog = PrepareMsgDialog(owner, message, detail, caption, QString(),
+                                          QStringLiteral("btnHidden"), type, false, QPixmap());
+    if (dialogHook) {
+        dialogHook(*dialog);
+        delete dialog;
+        return;
+    }
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(false);
+    dialog->show();
 }
 
 int ShowMsg(QWidget* owner, const QString& message, const QString& caption, const QString& button1,
@@ -387,5 +412,8 @@ void InstallMessageDialogSink() {
     platform::SetMessageHandler([](const platform::MessageRequest& r) {
         bool ask = false;
         return ExecuteMsgDialog(nullptr, r.message, r.detail, r.caption, r.button1, r.button2, r.type, ask);
+    });
+    platform::SetNoticeHandler([](const platform::MessageRequest& r) {
+        ShowMsgNotice(nullptr, r.message, r.detail, r.caption, r.type);
     });
 }

@@ -73,5 +73,10 @@ int ShowMsgAsk(QWidget* owner, const QString& message, const QString& detail, co
                const QString& button1, const QString& button2, int type, bool& ask,
                const QPixmap& picture = QPixmap());
 
-// Routes the messages of the non-visual code (platform::ShowMessage) to this dialog.
+// The same dialog with its OK button only, for a message that asks nothing: shown without waiting (it closes
+// on its button or when its time runs out), so it never holds up the caller. The test hook receives it too.
+void ShowMsgNotice(QWidget* owner, const QString& message, const QString& detail, const QString& caption,
+                   int type);
+
+// Routes the messages and notices of the non-visual code (platform::ShowMessage, ShowNotice) to this dialog.
 void InstallMessageDialogSink();

@@ -7,6 +7,7 @@ namespace platform {
 namespace {
 
 MessageHandler messageHandler;
+NoticeHandler noticeHandler;
 
 int WriteToStandardError(const MessageRequest& request) {
     QString text = request.caption + QStringLiteral(": ") + request.message;
@@ -25,6 +26,19 @@ int ShowMessage(const MessageRequest& request) {
 MessageHandler SetMessageHandler(MessageHandler handler) {
     MessageHandler previous = std::move(messageHandler);
     messageHandler = std::move(handler);
+    return previous;
+}
+
+void ShowNotice(const MessageRequest& request) {
+    if (noticeHandler)
+        noticeHandler(request);
+    else
+        ShowMessage(request);
+}
+
+NoticeHandler SetNoticeHandler(NoticeHandler handler) {
+    NoticeHandler previous = std::move(noticeHandler);
+    noticeHandler = std::move(handler);
     return previous;
 }
 

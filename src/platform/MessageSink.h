@@ -26,4 +26,11 @@ int ShowMessage(const MessageRequest& request);
 // writes "caption: message" to standard error and answers 1.
 MessageHandler SetMessageHandler(MessageHandler handler);
 
+// A message that asks nothing, shown without waiting for the user, so no refresh stands still on it (the
+// program shows a message dialog that stays until closed or its time runs out). Without a notice handler it
+// goes to the message handler above.
+void ShowNotice(const MessageRequest& request);
+using NoticeHandler = std::function<void(const MessageRequest&)>;
+NoticeHandler SetNoticeHandler(NoticeHandler handler);
+
 } // namespace platform

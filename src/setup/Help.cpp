@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "setup/Help.h"
 
+#include "notices/MsgDialog.h"
 #include "platform/Paths.h"
 #include "platform/Shell.h"
 
@@ -31,6 +32,21 @@ bool Open(const QString& page) {
     if (installed && !anchor.isEmpty())
         url.setFragment(anchor);
     return platform::ShellOpen(url.toString()) > 32;
+}
+
+bool Show(QWidget* parent, const QString& page) {
+    if (!Available()) {
+        ShowMsgDetail(parent, QStringLiteral("The help pages are not installed."),
+                      QStringLiteral("Nimbrel looks for them in ") + Folder(), QStringLiteral("Help"),
+                      QString(), QStringLiteral("btnHidden"), 48);
+        return false;
+    }
+    if (Open(page))
+        return true;
+    ShowMsgDetail(parent, QStringLiteral("The help pages could not be opened."),
+                  QStringLiteral("No web browser started for ") + ContentsFile(), QStringLiteral("Help"),
+                  QString(), QStringLiteral("btnHidden"), 48);
+    return false;
 }
 
 } // namespace Help

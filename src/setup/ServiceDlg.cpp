@@ -8,11 +8,11 @@
 #include "controls/StripedList.h"
 #include "controls/nLabel.h"
 #include "imagery/widgets/GifObject.h"
-#include "platform/Paths.h"
+#include "platform/ProgramFiles.h"
+#include "services/core/Picture.h"
 #include "setup/ModalSeam.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -72,11 +72,15 @@ TServiceDlg::~TServiceDlg() {
     Animation->Stop();
 }
 
-// A missing library or picture leaves the panel empty; the picker works without it.
+// Without the library the panel shows the "not available" picture (the user is told what is missing); the
+// picker works without it.
 void TServiceDlg::LoadAnimation() {
-    const QString library = platform::ProgramPath() + art::ServicesLibraryFile;
-    if (!QFileInfo::exists(library) || !QResource::registerResource(library))
+    const QString library =
+        platform::FindProgramFile(art::ServicesLibraryFile, QStringLiteral("its condition pictures"));
+    if (library.isEmpty() || !QResource::registerResource(library)) {
+        ServiceImage->SetPicture(TPicture::FromImage(PlaceholderPicture()));
         return;
+    }
     QFile gif(art::ServicesResource(QStringLiteral("SERVICES.GIF")));
     const QByteArray data = gif.open(QIODevice::ReadOnly) ? gif.readAll() : QByteArray();
     gif.close();

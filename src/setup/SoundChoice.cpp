@@ -2,6 +2,7 @@
 #include "setup/SoundChoice.h"
 
 #include "platform/Paths.h"
+#include "platform/ProgramFiles.h"
 #include "platform/Sound.h"
 
 #include <QDir>
@@ -50,8 +51,7 @@ void Preview(const QString& choice) {
     if (IsSystemEntry(choice))
         platform::PlaySoundAlias(EventOf(choice));
     else
-        platform::PlaySoundFile(platform::ProgramPath() + QStringLiteral("Sound/") + choice +
-                                QStringLiteral(".wav"));
+        platform::PlayProgramSound(choice);
 }
 
 } // namespace SoundChoice

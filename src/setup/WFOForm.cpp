@@ -79,7 +79,7 @@ TWFOForm::TWFOForm(QWidget* owner)
 
     connect(btnOk, &QPushButton::clicked, this, [this] { done(ResultOk); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { done(ResultCancel); });
-    connect(btnHelp, &QPushButton::clicked, this, [] { Help::Open(Help::OfficesPage); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { Help::Show(this, Help::OfficesPage); });
     connect(btnLoad, &QPushButton::clicked, this, &TWFOForm::LoadSites);
     connect(btnUpdate, &QPushButton::clicked, this, &TWFOForm::UpdateSites);
     connect(WFOs, &QListWidget::doubleClicked, this, [this] { done(ResultOk); });

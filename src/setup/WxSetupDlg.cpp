@@ -47,6 +47,7 @@ TWxSetupDlg::TWxSetupDlg(QWidget* owner)
     color3_ = TColorToQColor(12639424);
     tempColor_ = QColor(0, 0, 0);
     ShowColors();
+    LoadAutostart();
 }
 
 TWxSetupDlg::~TWxSetupDlg() = default;
@@ -280,7 +281,7 @@ void TWxSetupDlg::EmailSupport() {
 void TWxSetupDlg::ShowHelp() {
     const QString pages[] = {Help::SetupLocationPage, Help::SetupWeatherPage, Help::SetupOptionsPage};
     const int page = ActivePage();
-    Help::Open(page >= 0 && page < 3 ? pages[page] : QString());
+    Help::Show(this, page >= 0 && page < 3 ? pages[page] : QString());
 }
 
 bool TWxSetupDlg::eventFilter(QObject* watched, QEvent* event) {

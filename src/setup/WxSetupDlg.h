@@ -146,6 +146,8 @@ public:
     TgCheckLabel* Minimize;
     TgCheckLabel* cNotifySound;
     TgCheckLabel* fNotifySound;
+    TgCheckLabel*
+        Autostart; // "Start Nimbrel when I log in": the desktop's autostart entry, not the configuration
     TgLabel* glColor1;
     TgLabel* glColor2;
     TgLabel* glColor3;
@@ -224,6 +226,8 @@ private:
     void ApplyImageFilter();
     void ShowColors();
     QColor PickColor(const QColor& initial, const QString& title);
+    void LoadAutostart();
+    void AutostartChanged();
 
     // Closing (WxSetupDlg.cpp).
     bool CloseQuery();

@@ -334,6 +334,7 @@ QWidget* TWxSetupDlg::BuildOptionsPage() {
         {&Minimize, "Minimize", " Minimize to System Tray on startup "},
         {&cNotifySound, "cNotifySound", "  Play Sound on Current Conditions"},
         {&fNotifySound, "fNotifySound", "  Play Sound on Forecast"},
+        {&Autostart, "Autostart", "  Start Nimbrel when I log in"},
     };
     int top = 100;
     for (const Row& row : rows) {
@@ -423,6 +424,7 @@ void TWxSetupDlg::ConnectControls() {
         tags_.insert(check, tag);
         check->OnCheck = [this](TgCheckLabel* sender) { OptionChanged(sender); };
     }
+    Autostart->OnCheck = [this](TgCheckLabel*) { AutostartChanged(); };
     for (QLineEdit* field : {URL, email}) {
         tags_.insert(field, 0);
         connect(field, &QLineEdit::textEdited, this, [this, field] { OptionChanged(field); });

@@ -3,12 +3,15 @@
 // colours.
 #include "setup/WxSetupDlg.h"
 
+#include "controls/CheckLabel.h"
 #include "controls/Colors.h"
 #include "controls/GradientLabel.h"
 #include "controls/nControl.h"
 #include "data/DataMod.h"
 #include "data/StatesUSPS.h"
 #include "notices/MsgDialog.h"
+#include "platform/Autostart.h"
+#include "platform/ProgramFiles.h"
 #include "services/core/WxService.h"
 #include "setup/AdvisoryTypeBox.h"
 #include "setup/ModalSeam.h"
@@ -96,7 +99,9 @@ void TWxSetupDlg::SelectAdvisoryTypes(bool checked) {
 
 // ---- The advisory sound ----
 
+// Without the program's sound files only the desktop's sounds are offered, and the user learns why.
 void TWxSetupDlg::SoundDropDown() {
+    platform::FindProgramFile(QStringLiteral("Sound"), QStringLiteral("its sound files"));
     soundText_ = cbSoundFile->currentText();
     FillSoundList(soundText_);
 }
@@ -261,5 +266,33 @@ void TWxSetupDlg::ChooseTempColor() {
     ShowColors();
     Write(QStringLiteral("Options"), QStringLiteral("TempColor"), QString::number(QColorToTColor(chosen)));
     OptionsChanged = true;
+    Changed();
+}
+
+// ---- Starting with the desktop session ----
+
+// An entry the user made by hand is shown as it stands and cannot be changed here.
+void TWxSetupDlg::LoadAutostart() {
+    const platform::AutostartState state = platform::ReadAutostart();
+    const bool ours = !state.exists || state.ours;
+    Autostart->SetChecked(state.enabled);
+    Autostart->setEnabled(ours);
+    Autostart->setToolTip(
+        ours ? QStringLiteral("Nimbrel starts with your desktop session through %1")
+                   .arg(platform::AutostartFile())
+             : QStringLiteral("Your own autostart entry %1 decides this; Nimbrel leaves it as it is.")
+                   .arg(platform::AutostartFile()));
+}
+
+void TWxSetupDlg::AutostartChanged() {
+    QString error;
+    if (!platform::SetAutostart(Autostart->Checked(), &error)) {
+        const QPointer<TWxSetupDlg> self(this);
+        ShowMsgDetail(this, QStringLiteral("Nimbrel could not change whether it starts when you log in."),
+                      error, QStringLiteral("Setup"), QString(), QStringLiteral("btnHidden"), 48);
+        if (!self)
+            return;
+    }
+    LoadAutostart();
     Changed();
 }

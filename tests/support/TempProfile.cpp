@@ -7,17 +7,21 @@
 
 TempProfile::TempProfile()
     : oldData_(qgetenv("XDG_DATA_HOME"))
-    , oldRuntime_(qgetenv("XDG_RUNTIME_DIR")) {
+    , oldRuntime_(qgetenv("XDG_RUNTIME_DIR"))
+    , oldConfig_(qgetenv("XDG_CONFIG_HOME")) {
     QDir().mkpath(Root() + "data");
     QDir().mkpath(Runtime());
+    QDir().mkpath(ConfigHome());
     QFile::setPermissions(Runtime(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_DATA_HOME", (Root() + "data").toUtf8());
     qputenv("XDG_RUNTIME_DIR", Runtime().toUtf8());
+    qputenv("XDG_CONFIG_HOME", ConfigHome().toUtf8());
 }
 
 TempProfile::~TempProfile() {
     qputenv("XDG_DATA_HOME", oldData_);
     qputenv("XDG_RUNTIME_DIR", oldRuntime_);
+    qputenv("XDG_CONFIG_HOME", oldConfig_);
 }
 
 QString TempProfile::Profile() const {

@@ -10,6 +10,7 @@
 #include "art/NamedPictures.h"
 #include "art/ServiceBadges.h"
 #include "art/ServicesLibrary.h"
+#include "art/TrayArt.h"
 #include "data/DataPacket.h"
 
 #include <QDir>
@@ -117,6 +118,16 @@ bool WriteTwcIconSet(const QString& bin) {
             return false;
     }
     return true;
+}
+
+bool WriteAppIcons(const QString& work) {
+    for (const int side : AppIconSides) {
+        const QString size = QStringLiteral("%1x%1").arg(side);
+        if (!WriteImage(work + QStringLiteral("/icons/hicolor/") + size + QStringLiteral("/apps/nimbrel.png"),
+                        art::AppIconImage(side), "PNG"))
+            return false;
+    }
+    return WriteImage(work + QStringLiteral("/sheets/app-icons.png"), AppIconSheet(), "PNG");
 }
 
 bool WriteSheets(const QString& work) {

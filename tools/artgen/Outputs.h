@@ -16,6 +16,10 @@ bool WriteServiceImages(const QString& bin);
 // The Weather Channel's large icon set, Images/TWC/128x128/<code>.png beside the program: for each of the
 // service's condition codes, the program's own picture that the condition table gives it.
 bool WriteTwcIconSet(const QString& bin);
+// The program's icon for the desktop's menus, `work`/icons/hicolor/<n>x<n>/apps/nimbrel.png at each of
+// AppIconSides, and a contact sheet of them in `work`/sheets/app-icons.png.
+bool WriteAppIcons(const QString& work);
+inline constexpr int AppIconSides[] = {16, 22, 24, 32, 48, 64, 128, 256};
 // Contact sheets in `work`/sheets/.
 bool WriteSheets(const QString& work);
 

@@ -144,6 +144,30 @@ QImage PictureSheet() {
     return sheet;
 }
 
+QImage AppIconSheet() {
+    const int sides[] = {16, 22, 24, 32, 48, 64, 128, 256};
+    const QColor panels[] = {QColor(0xFF, 0xFF, 0xFF), QColor(0x88, 0x8C, 0x92), QColor(0x23, 0x26, 0x2E)};
+    QImage sheet = Blank(QSize(900, 3 * 300 + 130), paper);
+    QPainter painter(&sheet);
+    art::Smooth(painter);
+    for (int row = 0; row < 3; ++row) {
+        const QRect band(0, row * 300, sheet.width(), 290);
+        painter.fillRect(band, panels[row]);
+        int x = 10;
+        for (const int side : sides) {
+            painter.drawImage(QPoint(x, band.bottom() - 10 - side), art::AppIconImage(side));
+            x += side + 12;
+        }
+    }
+    int x = 10;
+    for (const int side : {16, 22, 24, 32}) {
+        const QImage magnified = art::AppIconImage(side).scaled(side * 4, side * 4);
+        painter.drawImage(QPoint(x, 3 * 300), magnified);
+        x += side * 4 + 16;
+    }
+    return sheet;
+}
+
 QImage ConditionSheet() {
     constexpr int columns = 8;
     constexpr int cell = 150;

@@ -19,6 +19,6 @@ int main(int argc, char** argv) {
     const QString& work = args[2];
     const bool written = artgen::WriteServicesSources(work) && artgen::WriteSounds(bin) &&
                          artgen::WriteServiceImages(bin) && artgen::WriteTwcIconSet(bin) &&
-                         artgen::WriteSheets(work);
+                         artgen::WriteAppIcons(work) && artgen::WriteSheets(work);
     return written ? 0 : 1;
 }

@@ -19,6 +19,7 @@ void WriteHelp(QTextStream& out) {
         << "service read, as JSON whose keys are the names of the service's operations and fields.\n"
         << "Without --config it uses " << platform::ProfilePath() << "nimbrel.ini; the active service is\n"
         << "the configuration's [Service] Default. The configuration is never written back.\n"
+        << "Nimbrel's own files (pictures, icon sets) are in " << platform::ProgramPath() << "\n"
         << "--now YYYY-MM-DDTHH:MM:SS[Z|+HH:MM|-HH:MM] sets the program's clock for the run (expiry,\n"
         << "staleness, sun and moon, the forecast's start), so a recorded document plays at its own time.\n\n"
         << "Commands:\n";

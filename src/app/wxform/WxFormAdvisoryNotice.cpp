@@ -13,6 +13,7 @@
 #include "data/IniFile.h"
 #include "platform/Clock.h"
 #include "platform/Logging.h"
+#include "platform/ProgramFiles.h"
 #include "platform/Sound.h"
 #include "platform/TrayIcon.h"
 #include "services/core/Alerts.h"
@@ -166,8 +167,9 @@ void TWxForm::PlayAdvisorySound() {
     if (name.contains(QLatin1Char('*'))) {
         const int last = int(name.lastIndexOf(QLatin1Char('*')));
         platform::PlaySoundAlias(name.mid(1, std::max(0, last - 1)));
-    } else {
-        platform::PlaySoundFile(ProgramPath() + QStringLiteral("Sound/") + name + QStringLiteral(".wav"));
+    } else if (!platform::PlayProgramSound(name)) {
+        // An advisory is still heard when its sound file is missing.
+        platform::PlaySoundAlias(QStringLiteral("SystemExclamation"));
     }
     WaitProcessing(200);
 }

@@ -6,6 +6,8 @@
 #include "art/ServicesLibrary.h"
 #include "controls/Image.h"
 #include "data/DataMod.h"
+#include "platform/ProgramFiles.h"
+#include "services/core/Picture.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,8 +16,9 @@
 void TWxForm::LoadIconLibrary() {
     if (iconLibraryUsers_++ > 0)
         return;
-    const QString file = ProgramPath() + art::ServicesLibraryFile;
-    if (QFileInfo::exists(file) && QResource::registerResource(file))
+    const QString file =
+        platform::FindProgramFile(art::ServicesLibraryFile, QStringLiteral("its condition pictures"));
+    if (!file.isEmpty() && QResource::registerResource(file))
         iconLibraryFile_ = file;
 }
 
@@ -27,10 +30,15 @@ void TWxForm::FreeIconLibrary() {
     iconLibraryFile_.clear();
 }
 
-// A name the library does not hold shows the "not available" picture.
+// A name the library does not hold shows the "not available" picture; so does every name without the library,
+// whose absence the user has been told about.
 void TWxForm::LoadConditionIcon(const QString& text, TImage* picture, const QString& iconFile) {
-    if (!IconLibraryLoaded() || !picture)
+    if (!picture)
         return;
+    if (!IconLibraryLoaded()) {
+        picture->SetPicture(TPicture::FromImage(PlaceholderPicture()));
+        return;
+    }
     const QString file = QFileInfo(iconFile).fileName();
     const int dot = int(file.lastIndexOf(QLatin1Char('.')));
     const QString name = dot >= 0 ? file.left(dot) : file;

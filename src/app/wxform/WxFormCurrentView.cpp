@@ -7,6 +7,7 @@
 #include "controls/GradientLabel.h"
 #include "controls/Image.h"
 #include "controls/ImageButton.h"
+#include "platform/ProgramFiles.h"
 #include "platform/Sound.h"
 #include "services/core/WxService.h"
 
@@ -68,7 +69,7 @@ void TWxForm::ShowCurrent() {
     ShowTemperature(service->GetTemperature(), service->GetApparentTemp());
     UpdateTrayIcon();
     if (CurrentSoundOn && !DurationTimer->isActive())
-        platform::PlaySoundFile(ProgramPath() + QStringLiteral("Sound/Connect.wav"));
+        platform::PlayProgramSound(QStringLiteral("Connect"));
     ShowWind(service->GetWindDirection(), service->GetWindSpeed(), service->GetWindGust());
     ShowHumidity(service->GetHumidity(), service->GetDewPoint(), service->GetPressure());
     glWeather->SetCaption(service->GetConditions());

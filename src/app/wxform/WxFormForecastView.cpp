@@ -13,6 +13,7 @@
 #include "controls/nScrollBox.h"
 #include "controls/nTabControl.h"
 #include "platform/Memory.h"
+#include "platform/ProgramFiles.h"
 #include "platform/Sound.h"
 #include "services/core/WxService.h"
 
@@ -60,7 +61,7 @@ void TWxForm::ShowForecast() {
         if (!service.Same())
             return;
         if (service->GetName() != QLatin1String("Acu") && ForecastSoundOn && !DurationTimer->isActive())
-            platform::PlaySoundFile(ProgramPath() + QStringLiteral("Sound/Connect.wav"));
+            platform::PlayProgramSound(QStringLiteral("Connect"));
         TrimDayControls(count);
         const QString updated = ForecastUpdatedText(service->GetForecastTime());
         if (!updated.isEmpty())

@@ -4,7 +4,6 @@
 #include "app/SplashScreen.h"
 #include "app/wxform/WxForm.h"
 
-#include "notices/MsgDialog.h"
 #include "services/core/WxService.h"
 #include "setup/Help.h"
 #include "setup/ModalSeam.h"
@@ -12,20 +11,10 @@
 #include <QPushButton>
 
 bool TWxForm::FormHelp(int command, qintptr data) {
-    if (!Help::Available()) {
-        ShowMsgDetail(this, QStringLiteral("The help pages are not installed."),
-                      QStringLiteral("Nimbrel looks for them in ") + Help::Folder(), QStringLiteral("Help"),
-                      QString(), QStringLiteral("btnHidden"), 48);
+    // Only the contents are asked for; anything else is refused once help is known to be there.
+    if (Help::Available() && (command != 0 || data != 0))
         return false;
-    }
-    if (command != 0 || data != 0)
-        return false;
-    if (Help::Open())
-        return true;
-    ShowMsgDetail(this, QStringLiteral("The help pages could not be opened."),
-                  QStringLiteral("No web browser started for ") + Help::ContentsFile(),
-                  QStringLiteral("Help"), QString(), QStringLiteral("btnHidden"), 48);
-    return false;
+    return Help::Show(this);
 }
 
 // The About box is the splash screen run modally with its buttons; one still there from the start is taken

@@ -16,6 +16,7 @@
 #include "data/IniFile.h"
 #include "data/LegacyRadar.h"
 #include "notices/MsgDialog.h"
+#include "platform/ProgramFiles.h"
 #include "platform/TrayIcon.h"
 #include "services/catalog/ServiceCatalog.h"
 #include "services/core/WxService.h"
@@ -77,6 +78,9 @@ void TWxForm::ApplyService() {
         ConvertLegacyRadar(*Ini, section, service_->GetIndex());
         const QImage* logo = service_->GetLogo();
         Logo1->SetPicture(logo ? TPicture::FromImage(*logo) : TPicture());
+        // An empty logo place is explained when the whole picture folder is missing.
+        if (!logo)
+            platform::FindProgramFile(QStringLiteral("Images"), QStringLiteral("its service pictures"));
         glLatitude->SetCaption(QStringLiteral("Latitude: ") + service_->GetLatitude());
         glLongitude->SetCaption(QStringLiteral("Longitude: ") + service_->GetLongitude());
         PlaceCoordinates();

@@ -5,11 +5,14 @@
 #include "platform/Sound.h"
 #include "support/TestSeams.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -325,6 +328,41 @@ TEST(MsgPictures, BothSetsHoldFiveDistinctPictures) {
     }
     EXPECT_NE(MsgPicture(0, 2).toImage(), MsgPicture(1, 2).toImage());
     EXPECT_EQ(MsgPicture(1, 3, 2.0).toImage().size(), QSize(112, 112));
+}
+
+TEST_F(DialogProbe, NoticesFromBelowTheWindowsReachTheDialogWithOnlyItsOkButton) {
+    InstallMessageDialogSink();
+    platform::ShowNotice(
+        {"Nimbrel cannot find its sound files.", "It looks for /x/Sound.", "Nimbrel", "", "btnHidden", 48});
+    platform::SetMessageHandler(nullptr);
+    platform::SetNoticeHandler(nullptr);
+    EXPECT_EQ(seen.caption, "Nimbrel");
+    EXPECT_EQ(seen.message.simplified(), "Nimbrel cannot find its sound files.");
+    EXPECT_EQ(seen.detail.simplified(), "It looks for /x/Sound.");
+    EXPECT_TRUE(seen.button1Visible);
+    EXPECT_FALSE(seen.button2Visible);
+    EXPECT_EQ(sounds, QStringList({"/snd/exclamation"}));
+}
+
+// A notice does not wait for its answer: it stays on screen by itself and goes when closed or left alone.
+TEST(MsgNotice, IsShownWithoutWaitingAndGoesAwayByItself) {
+    const int saved = MsgAutoCloseInterval;
+    for (const bool leftAlone : {false, true}) {
+        MsgAutoCloseInterval = leftAlone ? 50 : 30000;
+        ShowMsgNotice(nullptr, "Something is missing.", "Where it was looked for.", "Nimbrel", 48);
+        QPointer<TMsgDialog> notice;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<TMsgDialog*>(widget); dialog && dialog->isVisible())
+                notice = dialog;
+        }
+        ASSERT_TRUE(notice) << leftAlone;
+        EXPECT_FALSE(notice->isModal());
+        EXPECT_TRUE(notice->Button2->isHidden());
+        if (!leftAlone)
+            notice->Button1->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return notice.isNull(); }, 5000)) << leftAlone;
+    }
+    MsgAutoCloseInterval = saved;
 }
 
 // Messages quote servers and documents; markup in them shows as written.

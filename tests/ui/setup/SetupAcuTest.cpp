@@ -26,7 +26,10 @@ protected:
         acu = TCustomWxService::CreateService<TAcuService>(&owner, 1, &ini);
         acu->CheckConnection();
     }
-    ~SetupAcuTest() override { platform::SetMessageHandler(nullptr); }
+    ~SetupAcuTest() override {
+        platform::SetMessageHandler(nullptr);
+        platform::SetNoticeHandler(nullptr);
+    }
 
     QStringList Searches() const {
         QStringList queries;

@@ -23,7 +23,10 @@ protected:
         nws = TCustomWxService::CreateService<TNWxService>(&owner, 0, &ini);
         nws->CheckConnection();
     }
-    ~SetupNwsTest() override { platform::SetMessageHandler(nullptr); }
+    ~SetupNwsTest() override {
+        platform::SetMessageHandler(nullptr);
+        platform::SetNoticeHandler(nullptr);
+    }
 
     QStringList NcdcQueries() const {
         QStringList queries;

@@ -7,6 +7,7 @@
 #include "controls/StripedList.h"
 #include "controls/nControl.h"
 #include "controls/nPageControl.h"
+#include "platform/MessageSink.h"
 
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -309,6 +310,19 @@ TEST_F(AdvisoryTest, AnAdvisoryWithoutExpiryIsKnownOnceRecorded) {
     platform::SetNow(At(10, 4));
     form->UpdateAlerts();
     EXPECT_EQ(tray->balloons.size(), 1);
+}
+
+TEST_F(AdvisoryTest, AnAdvisoryWhoseSoundFileIsMissingIsStillHeard) {
+    Begin("AlSound=1\nAlSoundFile=Gone\nAlSwitch=0\nAlAnimate=0\n");
+    QStringList messages;
+    seams.Set(platform::SetMessageHandler, [&](const platform::MessageRequest& request) {
+        messages << request.message;
+        return 1;
+    });
+    form->UpdateAlerts();
+    Settle();
+    EXPECT_EQ(sounds, QStringList({"SystemExclamation"}));
+    EXPECT_EQ(messages, QStringList({"Nimbrel cannot find its sound \"Gone\"."}));
 }
 
 // The animation holds the tray for the announcement: a current refresh meanwhile draws the temperature only
