@@ -14,7 +14,8 @@ namespace {
 
 // 10,000 lines of an advisory's length; `wide` makes every line wrap onto three.
 QStringList Memo(bool wide) {
-    const QString line = QStringLiteral("HEAVY SNOW WILL FALL ACROSS EASTERN MASSACHUSETTS TONIGHT AND MONDAY, ");
+    const QString line =
+        QStringLiteral("HEAVY SNOW WILL FALL ACROSS EASTERN MASSACHUSETTS TONIGHT AND MONDAY, ");
     QStringList lines;
     for (int i = 0; i < 10000; ++i)
         lines << (wide ? line.repeated(3) : line) + QString::number(i);

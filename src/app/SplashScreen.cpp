@@ -181,7 +181,8 @@ void TSplashScreen::SetPromoLinkColor(const QColor& color) {
     const QString ground = color == QColor(Qt::blue) ? QStringLiteral("rgba(255, 255, 255, 215)")
                                                      : QStringLiteral("rgba(11, 42, 102, 215)");
     PromoLink->setStyleSheet(
-        QStringLiteral("color: %1; background: %2; border-radius: 3px; padding: 0 4px; text-decoration: underline;")
+        QStringLiteral(
+            "color: %1; background: %2; border-radius: 3px; padding: 0 4px; text-decoration: underline;")
             .arg(color.name(), ground));
 }
 

@@ -8,7 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QString error;
-    const auto forecast = NwsApiForecast::Read(QByteArray(reinterpret_cast<const char*>(data), int(size)), error);
+    const auto forecast =
+        NwsApiForecast::Read(QByteArray(reinterpret_cast<const char*>(data), int(size)), error);
     if (forecast) {
         for (const NwsApiPeriod& period : forecast->periods)
             [[maybe_unused]] const NwsApiIcon icon = NwsApiIcon::FromAddress(period.icon);

@@ -7,8 +7,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QString error;
-    const auto list = NwsApiObservation::Read(QByteArray(reinterpret_cast<const char*>(data), int(size)), error);
-    if (list)
-        [[maybe_unused]] const NwsApiObservation* newest = NwsApiObservation::NewestWithTemperature(*list);
+    const auto list =
+        NwsApiObservation::Read(QByteArray(reinterpret_cast<const char*>(data), int(size)), error);
+    if (list) [[maybe_unused]]
+        const NwsApiObservation* newest = NwsApiObservation::NewestWithTemperature(*list);
     return 0;
 }

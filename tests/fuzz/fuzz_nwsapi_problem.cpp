@@ -6,7 +6,8 @@
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (const auto problem = NwsApiProblem::Read(QByteArray(reinterpret_cast<const char*>(data), int(size)))) {
+    if (const auto problem =
+            NwsApiProblem::Read(QByteArray(reinterpret_cast<const char*>(data), int(size)))) {
         [[maybe_unused]] const QString text = problem->Text();
         [[maybe_unused]] const QString code = problem->Code();
     }

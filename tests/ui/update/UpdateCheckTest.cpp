@@ -338,4 +338,3 @@ TEST_F(UpdateTest, UpdateNowChecksAtOnce) {
     ASSERT_EQ(dialogs.size(), 1);
     EXPECT_EQ(dialogs[0].message, NoUpdate);
 }
-
