@@ -313,3 +313,41 @@ TEST_F(NwsApiDemoSnapshot, TheWindowShowsTheSampleDocuments) {
     for (const char* picture : {"window.png", "CurrentTab.png", "AdvisoryTab.png"})
         EXPECT_GT(QFileInfo(root + "snap/" + picture).size(), 1000) << picture;
 }
+
+namespace {
+
+// The same with AccuWeather's sample set at Buffalo (scripts/run --demo acu).
+class AcuDemoSnapshot : public DemoSnapshot {
+protected:
+    AcuDemoSnapshot() { service = "acu"; }
+};
+
+} // namespace
+
+TEST_F(AcuDemoSnapshot, TheWindowShowsAccuWeather) {
+    RunProgram();
+    ReadSnapshot();
+    EXPECT_EQ(Widget("glService")["text"].toString(), "From AccuWeather.com");
+    EXPECT_EQ(Widget("glLocation")["text"].toString(), "For Buffalo, NY - 14201");
+    EXPECT_EQ(Widget("glTemperature")["text"].toString(), "25°");
+    EXPECT_EQ(Widget("glWeather")["text"].toString(), "Heavy snow");
+    EXPECT_EQ(Widget("glBarometer")["text"].toString(), "29.71 and Falling");
+    EXPECT_EQ(Widget("Compass")["value"].toInt(), 247);
+    EXPECT_EQ(Widget("HumidityGauge")["value"].toInt(), 86);
+    EXPECT_EQ(Widget("glWind")["text"].toString(), "Wind from the WSW at 23 mph");
+
+    EXPECT_EQ(Widget("Day0/FOfWeek")["text"].toString(), "Today");
+    EXPECT_EQ(Widget("Day0/FHigh")["text"].toString(), "High: 27°");
+    EXPECT_EQ(Widget("Day1/FOfWeek")["text"].toString(), "Tonight");
+    EXPECT_EQ(Widget("Day2/FOfWeek")["text"].toString(), "Tomorrow");
+    EXPECT_TRUE(Widget("nInset/glDetail")["text"].toString().startsWith("Today: Heavy lake-effect snow"));
+
+    const QJsonArray items = Widget("clbAdvisories")["items"].toArray();
+    ASSERT_EQ(items.size(), 4);
+    EXPECT_EQ(items[1].toString(), "Lake Effect Snow Warning");
+    EXPECT_EQ(Widget("glHeadline")["text"].toString(), "URGENT - WINTER WEATHER MESSAGE");
+    EXPECT_TRUE(Widget("glAlertLink")["text"].toString().contains("/watches-warnings.asp?"));
+
+    for (const char* picture : {"window.png", "CurrentTab.png", "AdvisoryTab.png"})
+        EXPECT_GT(QFileInfo(root + "snap/" + picture).size(), 1000) << picture;
+}
