@@ -12,18 +12,6 @@
 #include <QTimeZone>
 #include <vector>
 
-struct TAcuService::Period {
-    QString name;
-    QDateTime timestamp;
-    QString summary;
-    QString detail;
-    int high = 0;
-    int low = 0;
-    QString precip;
-    QString iconName;
-    QString iconBase;
-};
-
 namespace {
 
 // A forecast value the period cannot do without.
@@ -137,10 +125,10 @@ void TAcuService::RefreshForecast() {
     RefreshCurrent();
 }
 
-TAcuService::Period TAcuService::AddForecastPeriod(const AcuDay& Day, bool Night, int Index) const {
+ForecastPeriod TAcuService::AddForecastPeriod(const AcuDay& Day, bool Night, int Index) const {
     const AcuDayPart part = Night ? Day.GetNighttime() : Day.GetDaytime();
     const int number = Required(Day.GetNumber(), "number", Index);
-    Period p;
+    ForecastPeriod p;
     const QDate date = Day.GetObsDate();
     if (date.isValid())
         p.timestamp = QDateTime(date, QTime(0, 0)).addSecs(Night ? 18 * 3600 : 0);
@@ -174,7 +162,7 @@ void TAcuService::LoadForecast() {
     if (days.Count() == 0)
         return;
     const bool periods12 = GetPeriods12();
-    std::vector<Period> periods;
+    std::vector<ForecastPeriod> periods;
     for (int i = 0; i < days.Count(); ++i) {
         const AcuDay day = days[i];
         if (day.GetUrl().isEmpty())
@@ -192,17 +180,5 @@ void TAcuService::LoadForecast() {
     }
     const QDateTime issued = ObservationText.contains(QLatin1Char(':')) ? FObservedAt : platform::Now();
     ForecastIssued = FormatXsdDateTime(issued);
-    Forecasts()->Clear();
-    for (const Period& p : periods) {
-        TForecastItem* item = Forecasts()->Add();
-        item->SetName(p.name);
-        item->Timestamp = p.timestamp;
-        item->Summary = p.summary;
-        item->Detail = p.detail;
-        item->High = p.high;
-        item->Low = p.low;
-        item->Precip = p.precip;
-        item->IconName = p.iconName;
-        item->IconBase = p.iconBase;
-    }
+    Forecasts()->Replace(periods);
 }

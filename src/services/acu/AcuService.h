@@ -87,8 +87,6 @@ public:
     static const QString AcuName;
 
 private:
-    struct Period;
-
     bool ObservedRecently() const;
     void ReadObservationTime(const QString& Text);
     void ReadWeather(const QString& URL);
@@ -96,7 +94,7 @@ private:
     void StoreCoordinate(const QString& Key, const QString& Value);
     void ReportDocumentError(const QString& URL, const QString& Reason);
     // Index: the day's position in the document, for messages.
-    Period AddForecastPeriod(const AcuDay& Day, bool Night, int Index) const;
+    ForecastPeriod AddForecastPeriod(const AcuDay& Day, bool Night, int Index) const;
     void ReadCityList();
     QString IconFile(int Icon) const;
     QString IconBase() const;

@@ -36,3 +36,19 @@ TForecastItem* TForecasts::Add() {
 TForecastItem* TForecasts::Items(int index) const {
     return static_cast<TForecastItem*>(ItemAt(index));
 }
+
+void TForecasts::Replace(const std::vector<ForecastPeriod>& periods) {
+    Clear();
+    for (const ForecastPeriod& p : periods) {
+        TForecastItem* item = Add();
+        item->SetName(p.name);
+        item->Timestamp = p.timestamp;
+        item->IconBase = p.iconBase;
+        item->IconName = p.iconName;
+        item->High = p.high;
+        item->Low = p.low;
+        item->Summary = p.summary;
+        item->Detail = p.detail;
+        item->Precip = p.precip;
+    }
+}

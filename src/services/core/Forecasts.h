@@ -3,6 +3,8 @@
 
 #include "services/core/WxItem.h"
 
+#include <vector>
+
 // One forecast period. Name is the period label ("Today", "Tonight", a weekday), Timestamp its start; High
 // and Low are in the service's temperature scale, 0 when the period has no such value.
 class TForecastItem : public TWxItem {
@@ -20,6 +22,21 @@ public:
     void Assign(const TWxItem& source) override;
 };
 
+// One forecast period as a service builds it from its document. A builder stages every period of a refresh
+// before any of them replaces the forecast on show (TForecasts::Replace), so a document that fails half-way
+// leaves the last good forecast in place.
+struct ForecastPeriod {
+    QString name;
+    QDateTime timestamp;
+    QString iconBase;
+    QString iconName;
+    int high = 0;
+    int low = 0;
+    QString summary;
+    QString detail;
+    QString precip;
+};
+
 // The service's forecast periods, in order. Cleared and refilled by every forecast refresh, so readers must
 // not keep item pointers across refreshes.
 class TForecasts : public TWxCollection {
@@ -27,6 +44,8 @@ public:
     explicit TForecasts(QObject* owner);
 
     TForecastItem* Add();
+    // The forecast becomes these periods, in their order.
+    void Replace(const std::vector<ForecastPeriod>& periods);
     // Null for an index outside 0 … Count() - 1.
     TForecastItem* Items(int index) const;
 };

@@ -18,19 +18,6 @@
 
 namespace {
 
-// One period, built completely before any of them replaces the forecast on show.
-struct Period {
-    QString name;
-    QDateTime timestamp;
-    QString iconBase;
-    QString iconName;
-    int high = 0;
-    int low = 0;
-    QString summary;
-    QString detail;
-    QString precip;
-};
-
 template <typename List> const auto& Entry(const List& list, int index, const char* what) {
     if (index < 0 || index >= int(list.size()))
         throw EServiceError(QStringLiteral("The forecast document lists too few %1 (entry %2 is missing).")
@@ -76,7 +63,7 @@ QString FaultPart(const QString& text, const QString& name, int offset) {
     return QuoteDocumentText(part);
 }
 
-void SplitIcon(const QString& link, Period& p) {
+void SplitIcon(const QString& link, ForecastPeriod& p) {
     const int slash = link.lastIndexOf('/');
     p.iconBase = link.left(slash + 1);
     p.iconName = link.mid(slash + 1);
@@ -170,9 +157,9 @@ void TNWxService::LoadForecastDocument(const NwsDwml& dwml) {
     const bool periods12 = GetPeriods12();
     const auto& days = Entry(dwml.timeLayouts, 0, "time layouts");
     const int count = int(days.size()) * (periods12 ? 2 : 1);
-    std::vector<Period> periods;
+    std::vector<ForecastPeriod> periods;
     for (int i = 0; i < count; ++i) {
-        Period p;
+        ForecastPeriod p;
         SplitIcon(Entry(dwml.iconLinks, i, "condition icons"), p);
         p.summary = Entry(dwml.summaries, i, "weather summaries");
         if (!periods12) {
@@ -231,19 +218,7 @@ void TNWxService::LoadForecastDocument(const NwsDwml& dwml) {
     }
 
     ForecastTimeText = dwml.creationDate;
-    Forecasts()->Clear();
-    for (const Period& p : periods) {
-        TForecastItem* item = Forecasts()->Add();
-        item->SetName(p.name);
-        item->Timestamp = p.timestamp;
-        item->IconBase = p.iconBase;
-        item->IconName = p.iconName;
-        item->High = p.high;
-        item->Low = p.low;
-        item->Summary = p.summary;
-        item->Detail = p.detail;
-        item->Precip = p.precip;
-    }
+    Forecasts()->Replace(periods);
 }
 
 void TNWxService::RefreshForecast() {

@@ -10,19 +10,6 @@
 
 namespace {
 
-// One period, built completely before any of them replaces the forecast on show.
-struct Period {
-    QString name;
-    QDateTime timestamp;
-    QString iconBase;
-    QString iconName;
-    int high = 0;
-    int low = 0;
-    QString summary;
-    QString detail;
-    QString precip;
-};
-
 const TWChPart* PartAt(const TWChDay& day, size_t index) {
     return index < day.parts.size() ? &day.parts[index] : nullptr;
 }
@@ -79,15 +66,15 @@ void TTWCService::LoadForecast() {
     const bool periods12 = GetPeriods12();
     const QString iconBase = IconBaseURL();
     const QString iconDir = IconSizeDir() + '/';
-    std::vector<Period> periods;
+    std::vector<ForecastPeriod> periods;
     const auto& days = weather->dayf.days;
     for (int i = 0; i < int(days.size()); ++i) {
         const TWChDay& f = days[size_t(i)];
         const TWChDay* worded =
             size_t(i) < weather->dayd.days.size() ? &weather->dayd.days[size_t(i)] : nullptr;
         const QDate date = first.addDays(i);
-        auto add = [&](const TWChPart& part) -> Period& {
-            Period& p = periods.emplace_back();
+        auto add = [&](const TWChPart& part) -> ForecastPeriod& {
+            ForecastPeriod& p = periods.emplace_back();
             p.summary = part.t;
             p.high = f.hi;
             p.low = f.low;
@@ -99,31 +86,19 @@ void TTWCService::LoadForecast() {
         // The feed marks a day part that is already over "N/A".
         const TWChPart* dayPart = PartAt(f, 0);
         if (dayPart && dayPart->t != QLatin1String("N/A")) {
-            Period& p = add(*dayPart);
+            ForecastPeriod& p = add(*dayPart);
             p.detail = DayDetail(worded, i, f.t);
             p.name = i == 0 ? QStringLiteral("Today") : f.t;
             p.timestamp = QDateTime(date, QTime(0, 0));
         }
         const TWChPart* nightPart = PartAt(f, 1);
         if (periods12 && nightPart) {
-            Period& p = add(*nightPart);
+            ForecastPeriod& p = add(*nightPart);
             p.detail = NightDetail(worded, i, f.t);
             p.name = periods.size() < 2 ? QStringLiteral("Tonight") : QStringLiteral("Night");
             p.timestamp = QDateTime(date, QTime(18, 0));
         }
     }
 
-    Forecasts()->Clear();
-    for (const Period& p : periods) {
-        TForecastItem* item = Forecasts()->Add();
-        item->SetName(p.name);
-        item->Timestamp = p.timestamp;
-        item->IconBase = p.iconBase;
-        item->IconName = p.iconName;
-        item->High = p.high;
-        item->Low = p.low;
-        item->Summary = p.summary;
-        item->Detail = p.detail;
-        item->Precip = p.precip;
-    }
+    Forecasts()->Replace(periods);
 }

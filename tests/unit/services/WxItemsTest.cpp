@@ -129,6 +129,28 @@ TEST_F(WxItems, CollectionsIndexClearAndKnowTheirOwner) {
     EXPECT_EQ(forecasts.Count(), 0);
 }
 
+// A refresh's staged periods take the place of the whole forecast, the worded detail included.
+TEST_F(WxItems, ReplacingTheForecastLeavesOnlyTheNewPeriods) {
+    TForecasts forecasts(nullptr);
+    for (int i = 0; i < 3; ++i)
+        forecasts.Add()->Detail = QStringLiteral("old");
+    const QDateTime noon(QDate(2026, 12, 12), QTime(12, 0));
+    forecasts.Replace({{"Today", noon, "http://i/", "a.png", 40, 30, "Sunny", "Bright", "Precip. :10%"},
+                       {"Night", noon.addSecs(6 * 3600), "", "", 0, 25, "Clear", "", "Precip. :0%"}});
+    ASSERT_EQ(forecasts.Count(), 2);
+    const TForecastItem* day = forecasts.Items(0);
+    EXPECT_EQ(day->Name(), "Today");
+    EXPECT_EQ(day->Timestamp, noon);
+    EXPECT_EQ(day->IconBase + day->IconName, "http://i/a.png");
+    EXPECT_EQ(day->High, 40);
+    EXPECT_EQ(day->Low, 30);
+    EXPECT_EQ(day->Summary, "Sunny");
+    EXPECT_EQ(day->Detail, "Bright");
+    EXPECT_EQ(day->Precip, "Precip. :10%");
+    EXPECT_EQ(forecasts.Items(1)->Detail, "");
+    EXPECT_EQ(forecasts.Items(1)->Timestamp, noon.addSecs(6 * 3600));
+}
+
 TEST_F(WxItems, PlainAlertReadsAreEmptyForAnyIndex) {
     TAlerts alerts(nullptr);
     const TCustomAlertItem* item = alerts.Add();
