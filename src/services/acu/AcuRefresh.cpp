@@ -107,13 +107,17 @@ void TAcuService::ReadWeather(const QString& URL) {
         const IAcuWeather root = IAcuWeather::GetWeather(*document);
         if (!root.Exists())
             throw EServiceError(QStringLiteral("The answer is not an AccuWeather weather document."));
+        // Nothing of such an answer is kept: it would show zeros and forget the advisory page.
+        if (!root.GetCurrentConditions().Exists())
+            throw EServiceError(QStringLiteral("The answer holds no current conditions."));
         CurrentDoc = document;
         WeatherRoot = root;
         ReadDocument(root);
         TCustomWxService::RefreshCurrent();
         if (!self)
             return;
-        LoadForecast();
+        if (!ReadForecast())
+            throw EServiceError(QStringLiteral("The answer holds no forecast days."));
         DoForecastLoaded();
     } catch (const std::exception& error) {
         if (self)
@@ -153,14 +157,16 @@ ForecastPeriod TAcuService::AddForecastPeriod(const AcuDay& Day, bool Night, int
     return p;
 }
 
-// The periods are all read before any replaces the forecast on show, so a day that does not read leaves the
-// last good forecast in place.
 void TAcuService::LoadForecast() {
+    ReadForecast();
+}
+
+// The periods are all read before any replaces the forecast on show, so a day that does not read, or a
+// document without a day to show, leaves the last good forecast in place.
+bool TAcuService::ReadForecast() {
     if (!WeatherRoot.Exists())
-        return;
+        return false;
     const IAcuDays days = WeatherRoot.GetForecast().GetDay();
-    if (days.Count() == 0)
-        return;
     const bool periods12 = GetPeriods12();
     std::vector<ForecastPeriod> periods;
     for (int i = 0; i < days.Count(); ++i) {
@@ -178,7 +184,10 @@ void TAcuService::LoadForecast() {
                 periods.push_back(AddForecastPeriod(day, night, i));
         }
     }
+    if (periods.empty())
+        return false;
     const QDateTime issued = ObservationText.contains(QLatin1Char(':')) ? FObservedAt : platform::Now();
     ForecastIssued = FormatXsdDateTime(issued);
     Forecasts()->Replace(periods);
+    return true;
 }

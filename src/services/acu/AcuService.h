@@ -90,6 +90,8 @@ private:
     bool ObservedRecently() const;
     void ReadObservationTime(const QString& Text);
     void ReadWeather(const QString& URL);
+    // LoadForecast; false when the document holds no period to show (the forecast on show then stays).
+    bool ReadForecast();
     void ReadDocument(const IAcuWeather& Root);
     void StoreCoordinate(const QString& Key, const QString& Value);
     void ReportDocumentError(const QString& URL, const QString& Reason);

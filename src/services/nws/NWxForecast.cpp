@@ -217,6 +217,9 @@ void TNWxService::LoadForecastDocument(const NwsDwml& dwml) {
         }
     }
 
+    // A document without days would empty the forecast on show.
+    if (periods.empty())
+        throw EServiceError(QStringLiteral("The forecast document holds no forecast days."));
     ForecastTimeText = dwml.creationDate;
     Forecasts()->Replace(periods);
 }
@@ -234,7 +237,7 @@ void TNWxService::RefreshForecast() {
             return;
         const std::optional<NwsDwml> dwml = NwsDwml::Read(doc->document_element());
         if (!dwml)
-            return;
+            throw EServiceError(QStringLiteral("The answer is not a forecast document.\n") + url);
         LoadForecastDocument(*dwml);
         if (!self)
             return;

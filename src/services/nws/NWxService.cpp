@@ -169,7 +169,10 @@ bool TNWxService::FetchDocument(const QString& URL, const QString& FileName, TXm
     if (CheckSoapFault(text))
         return false;
     Doc = std::make_shared<pugi::xml_document>();
-    return ParseXmlText(text, *Doc);
+    QString error;
+    if (!ParseXmlText(text, *Doc, &error))
+        throw EServiceError(error + QLatin1Char('\n') + URL);
+    return true;
 }
 
 void TNWxService::RefreshCurrent() {
@@ -185,7 +188,7 @@ void TNWxService::RefreshCurrent() {
             return;
         FCurrent = NwsCurrentObservation::Read(doc->document_element());
         if (!FCurrent)
-            return;
+            throw EServiceError(QStringLiteral("The answer holds no current observation.\n") + url);
         ObservationTimeText = FCurrent->observationTime;
         HistoryURL = FCurrent->twoDayHistoryUrl;
         RefreshSunMoon();

@@ -60,7 +60,8 @@ public:
     // Shared by the refreshes.
     QString GetCurrentURL();
     // Downloads into the cache, refuses a SOAP fault and parses; false (after the failure was reported) when
-    // there is no usable document. An empty answer throws EServiceError.
+    // the download failed or the answer is a fault. An empty answer, or one that is not XML, throws
+    // EServiceError.
     bool FetchDocument(const QString& URL, const QString& FileName, TXmlDocument& Doc);
     // The station index, downloaded at most about every three days.
     const NwsStationIndex& GetStationIndex();

@@ -50,28 +50,33 @@ void TTWCService::RefreshForecast() {
     if (!weather || !self)
         return;
     RootScope scope(*this, weather);
-    LoadForecast();
+    // An answer without a day to show would empty the forecast on show.
+    if (!LoadForecastFrom(*weather)) {
+        Fail(url, QStringLiteral("The answer holds no forecast days."));
+        return;
+    }
     DoForecastLoaded();
 }
 
 void TTWCService::LoadForecast() {
     // Hold the document: the forecast must not change under us.
-    const std::shared_ptr<const TWChWeather> weather = WeatherRoot;
-    if (!weather || weather->dayf.days.empty())
-        return;
-    const QDateTime issued = twc::ReadFeedDateTime(weather->dayf.lsup);
-    ForecastIssued = issued.isValid() ? FormatXsdDateTime(issued) : QString();
+    if (const std::shared_ptr<const TWChWeather> weather = WeatherRoot)
+        LoadForecastFrom(*weather);
+}
+
+bool TTWCService::LoadForecastFrom(const TWChWeather& weather) {
+    const QDateTime issued = twc::ReadFeedDateTime(weather.dayf.lsup);
     const QDate first = issued.isValid() ? issued.date() : platform::Now().date();
 
     const bool periods12 = GetPeriods12();
     const QString iconBase = IconBaseURL();
     const QString iconDir = IconSizeDir() + '/';
     std::vector<ForecastPeriod> periods;
-    const auto& days = weather->dayf.days;
+    const auto& days = weather.dayf.days;
     for (int i = 0; i < int(days.size()); ++i) {
         const TWChDay& f = days[size_t(i)];
         const TWChDay* worded =
-            size_t(i) < weather->dayd.days.size() ? &weather->dayd.days[size_t(i)] : nullptr;
+            size_t(i) < weather.dayd.days.size() ? &weather.dayd.days[size_t(i)] : nullptr;
         const QDate date = first.addDays(i);
         auto add = [&](const TWChPart& part) -> ForecastPeriod& {
             ForecastPeriod& p = periods.emplace_back();
@@ -100,5 +105,9 @@ void TTWCService::LoadForecast() {
         }
     }
 
+    if (periods.empty())
+        return false;
+    ForecastIssued = issued.isValid() ? FormatXsdDateTime(issued) : QString();
     Forecasts()->Replace(periods);
+    return true;
 }

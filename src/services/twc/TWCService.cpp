@@ -203,6 +203,11 @@ void TTWCService::RefreshCurrent() {
     std::shared_ptr<const TWChWeather> weather = LoadWeather(url, QStringLiteral("TWCCurrent.xml"));
     if (!weather || !self)
         return;
+    // An answer without current conditions would show zeros for every reading in place of the last ones.
+    if (!weather->cc.present) {
+        Fail(url, QStringLiteral("The answer holds no current conditions."));
+        return;
+    }
     RootScope scope(*this, weather);
     ObservationDate = QDateTime(twc::ReadFeedDate(weather->cc.lsup), QTime(0, 0));
     ObservationText = twc::DateTimeText(ObservationDate);

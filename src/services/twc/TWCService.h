@@ -124,6 +124,8 @@ private:
         QPointer<TTWCService> service_;
         std::shared_ptr<const TWChWeather> previous_;
     };
+    // LoadForecast from weather; false, with the forecast on show left alone, when it has no period to show.
+    bool LoadForecastFrom(const TWChWeather& weather);
     QString CredentialSuffix() const;
     QString EncodedLocation();
     void Fail(const QString& URL, const QString& Reason);

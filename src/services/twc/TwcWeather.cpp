@@ -34,6 +34,14 @@ int Integer(pugi::xml_node parent, const char* name) {
     return twc::ReadInteger(xml::ChildText(parent, name));
 }
 
+bool HasElements(pugi::xml_node node) {
+    for (pugi::xml_node child : node.children()) {
+        if (child.type() == pugi::node_element)
+            return true;
+    }
+    return false;
+}
+
 TWChWind ReadWind(pugi::xml_node wind) {
     TWChWind w;
     w.s = twc::ReadWindSpeed(xml::ChildText(wind, "s"));
@@ -45,6 +53,7 @@ TWChWind ReadWind(pugi::xml_node wind) {
 
 TWChCurrent ReadCurrent(pugi::xml_node cc) {
     TWChCurrent c;
+    c.present = HasElements(cc);
     c.lsup = Text(cc, "lsup");
     c.t = Text(cc, "t");
     c.icon = Text(cc, "icon");

@@ -39,9 +39,10 @@ struct TWChWind {
 };
 
 struct TWChCurrent {
-    QString lsup; // observation time as written, "6/14/07 3:15 PM EDT"
-    QString t;    // condition description
-    QString icon; // icon code
+    bool present = false; // the answer holds a "cc" element with readings
+    QString lsup;         // observation time as written, "6/14/07 3:15 PM EDT"
+    QString t;            // condition description
+    QString icon;         // icon code
     int tmp = 0;
     int flik = 0; // feels-like temperature; "N/A" reads 0
     int hmid = 0;

@@ -127,6 +127,25 @@ TEST_F(AcuAlerts, APageThatCannotBeReadLeavesNoAdvisories) {
     }
 }
 
+// An answer without current conditions is a failure and forgets nothing: the advisory page stays named.
+TEST_F(AcuAlerts, AnAnswerWithoutCurrentConditionsKeepsTheAdvisoryPage) {
+    service->RefreshCurrent();
+    const QString page = service->GetAlertsURL();
+    const QString web = service->GetCurrentPageURL();
+    ASSERT_FALSE(page.isEmpty());
+    service->ObservationText.clear();
+    fake.Serve("AcuFeed", "/widget/nimbrel/weather-data.asp?location=14201&metric=0",
+               "<adc_database><units/></adc_database>");
+    service->RefreshCurrent();
+    EXPECT_EQ(currentLoaded, 1);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0].endsWith("The answer holds no current conditions.")) << failures[0].toStdString();
+    EXPECT_EQ(service->GetAlertsURL(), page);
+    EXPECT_EQ(service->GetCurrentPageURL(), web);
+    service->RefreshAlerts();
+    EXPECT_EQ(Events().size(), 4);
+}
+
 TEST_F(AcuAlerts, ABigPageIsScannedWithoutDelay) {
     service->RefreshCurrent();
     QByteArray page = "<html>\n<div id=\"content_column_1\">\n<div id=\"content_column_2\">\n";

@@ -319,6 +319,7 @@ TEST_F(AcuCurrent, BadAnswersRaiseNoLoadedEventAndKeepTheLastGoodData) {
         {"body=%3Cnot%20xml", "not well-formed", nullptr},
         {"body=%3C!DOCTYPE%20x%3E%3Cadc_database/%3E", "DOCTYPE", nullptr},
         {"body=%3Ccurrent_observation/%3E", "not an AccuWeather weather document", nullptr},
+        {"body=%3Cadc_database%3E%3Cunits/%3E%3C/adc_database%3E", "holds no current conditions", nullptr},
         {"body=%3Cadc_database%3E%3Cerror%3EThe%20key%20is%20wrong.%3C/error%3E%3C/adc_database%3E", nullptr,
          "AccuWeather.com: The key is wrong."},
         {"file=widget/nimbrel/weather-data.asp?location=00000&metric=0", nullptr,

@@ -96,6 +96,7 @@ TEST_F(AcuForecastPeriods, DaysWithoutDataGiveNoPeriod) {
     EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
 }
 
+// The current conditions of such a document load; its forecast part is a failure that leaves the forecast.
 TEST_F(AcuForecastPeriods, ADocumentWithoutDaysLeavesTheForecastAlone) {
     service->RefreshForecast();
     const QString issued = service->GetForecastTime();
@@ -103,7 +104,10 @@ TEST_F(AcuForecastPeriods, ADocumentWithoutDaysLeavesTheForecastAlone) {
     service->ObservationText.clear();
     platform::SetNow(QDateTime(QDate(2026, 12, 14), QTime(12, 0)));
     service->RefreshForecast();
-    EXPECT_EQ(forecastLoaded, 2);
+    EXPECT_EQ(currentLoaded, 2);
+    EXPECT_EQ(forecastLoaded, 1);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0].endsWith("The answer holds no forecast days.")) << failures[0].toStdString();
     EXPECT_EQ(service->Forecasts()->Count(), 14);
     EXPECT_EQ(service->GetForecastTime(), issued);
 }

@@ -108,8 +108,10 @@ TEST_F(NwsCurrent, FailuresRaiseNoLoadedEventAndNeverCrash) {
         const char* message;
     };
     const Case cases[] = {
-        {"status=500", true, nullptr},         {"empty", false, "empty answer"},
-        {"body=%3Cnot%20xml", false, nullptr}, {"body=%3Cdwml/%3E", false, nullptr},
+        {"status=500", true, nullptr},
+        {"empty", false, "empty answer"},
+        {"body=%3Cnot%20xml", false, "not well-formed"},
+        {"body=%3Cdwml/%3E", false, "holds no current observation"},
         {"truncate", true, nullptr},
     };
     for (const Case& c : cases) {

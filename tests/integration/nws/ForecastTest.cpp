@@ -193,6 +193,9 @@ TEST_F(NwsForecast, DocumentsThatCannotBeReadEndTheRefreshWithAMessage) {
         const char* message;
     };
     const Case cases[] = {
+        {"<current_observation/>", "not a forecast document"},
+        {"<dwml", "not well-formed"},
+        {"<dwml><data><time-layout/></data></dwml>", "holds no forecast days"},
         {layout + full.arg("") + "</parameters></data></dwml>", "too few condition icons"},
         {layout +
              full.arg("<icon-link>c/d.png</icon-link>").replace("<value>31</value>", "<value>hot</value>") +

@@ -207,6 +207,8 @@ TEST_F(TwcCurrent, BadAnswersAreFailures) {
         {"body=Service%20unavailable", "not well-formed"},
         {"body=%3C!DOCTYPE%20weather%3E%3Cweather/%3E", "DOCTYPE"},
         {"body=%3Csearch/%3E", "not a weather document"},
+        {"body=%3Cweather%3E%3Chead/%3E%3Cloc%20id=%22X%22/%3E%3C/weather%3E", "holds no current conditions"},
+        {"body=%3Cweather%3E%3Ccc%3E%20%3C/cc%3E%3C/weather%3E", "holds no current conditions"},
         {"truncate=200", ""},
         {"oversize=20000000", ""},
     };
@@ -220,4 +222,19 @@ TEST_F(TwcCurrent, BadAnswersAreFailures) {
         EXPECT_TRUE(failures[0].contains(c.reason)) << failures[0].toStdString();
     }
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+// An answer that holds no current conditions shows no zeros: the last observation stays.
+TEST_F(TwcCurrent, AnAnswerWithoutCurrentConditionsKeepsTheLastObservation) {
+    Refresh();
+    ASSERT_EQ(currentLoaded, 1);
+    Route("TwcFeed GET /weather/local/USMA0046 "
+          "body=%3Cweather%3E%3Chead/%3E%3Cloc%20id=%22X%22/%3E%3C/weather%3E");
+    const Reading r = Refresh();
+    EXPECT_EQ(currentLoaded, 1);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0].startsWith(fake.BaseUrl("TwcFeed") + "/weather/local/USMA0046?"))
+        << failures[0].toStdString();
+    EXPECT_EQ(service->GetObservationTime(), "Last Updated on 12/12/26");
+    EXPECT_EQ(service->ObservationDate, QDateTime(QDate(2026, 12, 12), QTime(0, 0)));
 }

@@ -147,9 +147,17 @@ TEST_F(TwcForecast, AFailedRefreshKeepsThePreviousForecast) {
     EXPECT_EQ(failures.size(), 2);
     EXPECT_EQ(messages, QStringList({"The Weather Channel: Fault from SERVER\nReason: Busy\nValue: 101"}));
 
-    // A weather document without forecast days loads, and keeps the items too.
-    Route("TwcFeed GET /weather/local/USMA0046 body=%3Cweather/%3E");
-    service->RefreshForecast();
-    EXPECT_EQ(forecastLoaded, 2);
-    EXPECT_EQ(Items()->Count(), 20);
+    // A weather document without forecast days, or without a period to show, is a failure too.
+    const QString issued = service->GetForecastTime();
+    for (const char* body : {"%3Cweather/%3E", "%3Cweather%3E%3Cdayf%3E%3Clsup%3E12/13/26%201:00%20AM%20EST"
+                                               "%3C/lsup%3E%3C/dayf%3E%3C/weather%3E"}) {
+        failures.clear();
+        Route(QStringLiteral("TwcFeed GET /weather/local/USMA0046 body=") + body);
+        service->RefreshForecast();
+        EXPECT_EQ(forecastLoaded, 1) << body;
+        EXPECT_EQ(Items()->Count(), 20) << body;
+        ASSERT_EQ(failures.size(), 1) << body;
+        EXPECT_TRUE(failures[0].contains("holds no forecast days")) << failures[0].toStdString();
+        EXPECT_EQ(service->GetForecastTime(), issued);
+    }
 }
