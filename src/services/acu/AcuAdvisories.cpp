@@ -24,7 +24,8 @@ bool TAcuService::DownloadPage(const QString& URL, const QString& FileName, QStr
     return true;
 }
 
-// No page (no advisory is active), a page that cannot be fetched or an empty one: no advisories.
+// No page named (no advisory is active) or a page that lists none: no advisories. A page that cannot be had
+// is reported and the advisories on show stay: one failed download must not hide active warnings.
 void TAcuService::RefreshAlerts() {
     const QString url = GetAlertsURL();
     if (url.isEmpty()) {
@@ -40,9 +41,9 @@ void TAcuService::RefreshAlerts() {
         if (self)
             ReportDocumentError(url, QString::fromUtf8(error.what()));
     }
-    if (!self)
+    if (!self || !fetched)
         return;
-    if (!fetched || lines.isEmpty()) {
+    if (lines.isEmpty()) {
         FAlerts.reset();
         return;
     }

@@ -103,22 +103,24 @@ TEST_F(AcuAlerts, WhenThePageNamesNoneTheCollectionStaysEmptyOrAbsent) {
     EXPECT_EQ(alertsLoaded, 3);
 }
 
-TEST_F(AcuAlerts, APageThatCannotBeReadLeavesNoAdvisories) {
+// One failed download must not hide active warnings: the failure is reported and the last list stays.
+TEST_F(AcuAlerts, APageThatCannotBeHadKeepsTheLastAdvisories) {
     service->RefreshCurrent();
     struct Case {
         const char* route;
         const char* failure;
     };
-    const Case cases[] = {{"status=404", "404"}, {"empty", "empty answer"}, {"oversize=5000000", ""}};
+    const Case cases[] = {
+        {"status=404", "404"}, {"empty", "empty answer"}, {"oversize=5000000", "larger than"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.route);
         service->RefreshAlerts();
-        ASSERT_NE(Alerts(), nullptr);
+        ASSERT_EQ(Events().size(), 4);
         failures.clear();
         const int before = alertsLoaded;
         fake.AddRoute(QStringLiteral("AcuWeb GET ") + PagePath + " " + c.route);
         service->RefreshAlerts();
-        EXPECT_EQ(Alerts(), nullptr);
+        EXPECT_EQ(Events().size(), 4);
         EXPECT_EQ(alertsLoaded, before);
         ASSERT_EQ(failures.size(), 1);
         EXPECT_TRUE(failures[0].contains(c.failure)) << failures[0].toStdString();
