@@ -164,7 +164,7 @@ bool TNWxService::FetchDocument(const QString& URL, const QString& FileName, TXm
         throw EFileError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
     const QString text = DecodeXmlText(file.readAll());
     file.close();
-    if (FileName != QLatin1String("NWSStations.xml") && !GetAllowTemp())
+    if (!GetAllowTemp())
         QFile::remove(path);
     if (CheckSoapFault(text))
         return false;

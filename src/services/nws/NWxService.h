@@ -103,6 +103,7 @@ private:
     QString NcdcQuery(const QString& CityName, const QString& CountyCode, const QString& StateCode,
                       const QString& Zipcode, const QString& Location);
     void ReleaseStationIndex();
+    std::optional<NwsStationIndex> FetchStationIndex();
     std::optional<NwsCurrentObservation> FCurrent; // only while RefreshCurrent runs
     std::optional<NwsStationIndex> FStationIndex;  // only during one search or resolution
     QString FSite;

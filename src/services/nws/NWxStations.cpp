@@ -21,6 +21,7 @@
 namespace {
 
 const QString stationsFile = QStringLiteral("NWSStations.xml");
+const QString stationsAside = QStringLiteral("NWSStations.new");
 const NwsStationIndex emptyIndex;
 
 } // namespace
@@ -43,35 +44,54 @@ std::optional<NwsStationIndex> ReadCachedIndex(const QString& fileName) {
 
 } // namespace
 
+// A cached file that is no index (a server's fault, another document) is fetched again. One that is only
+// old serves on while no new one can be had.
 const NwsStationIndex& TNWxService::GetStationIndex() {
     if (FStationIndex && !FStationIndex->stations.empty())
         return *FStationIndex;
     const QString cached = GetDataPath() + GetCacheDir() + stationsFile;
     const QFileInfo info(cached);
-    const QDate oldest = platform::Now().date().addDays(-3);
-    std::optional<NwsStationIndex> index;
-    if (info.exists() && info.lastModified().date() >= oldest)
-        index = ReadCachedIndex(cached);
+    const bool fresh = info.exists() && info.lastModified().date() >= platform::Now().date().addDays(-3);
+    std::optional<NwsStationIndex> index = fresh ? ReadCachedIndex(cached) : std::nullopt;
     if (!index) {
-        // A cached file that is no index (a server's fault, another document) is fetched again, and a
-        // fetched one that is no index is not kept for the next three days.
         QPointer<TNWxService> self(this);
-        TXmlDocument doc;
-        const bool fetched = FetchDocument(GetHttpBase() + GetXmlPath() + GetSeekPath(), stationsFile, doc);
+        index = FetchStationIndex();
         if (!self)
             return emptyIndex;
-        if (fetched) {
-            NwsStationIndex read = NwsStationIndex::Read(doc->document_element());
-            if (!read.stations.empty())
-                index = std::move(read);
-        }
-        if (!index) {
-            qCWarning(lcNws) << "the station index holds no stations; it is not kept";
+    }
+    if (!index && info.exists()) {
+        index = ReadCachedIndex(cached);
+        if (index)
+            qCWarning(lcNws) << "the station index could not be renewed; the one of"
+                             << info.lastModified().toString(Qt::ISODate) << "serves on";
+        else
             QFile::remove(cached);
-        }
     }
     FStationIndex = index ? std::move(*index) : NwsStationIndex();
     return *FStationIndex;
+}
+
+// Written beside the cached index and moved in only once it reads as an index with stations, so an answer
+// that is none never takes the place of the one that served so far.
+std::optional<NwsStationIndex> TNWxService::FetchStationIndex() {
+    const QString url = GetHttpBase() + GetXmlPath() + GetSeekPath();
+    QPointer<TNWxService> self(this);
+    if (!Download(url, GetCacheDir(), stationsAside, HttpLimits::Document) || !self)
+        return std::nullopt;
+    const QString aside = GetDataPath() + GetCacheDir() + stationsAside;
+    std::optional<NwsStationIndex> index = ReadCachedIndex(aside);
+    if (!index) {
+        QFile::remove(aside);
+        DoConnectFailure(url + QStringLiteral(" : The answer is not a station index with stations."));
+        return std::nullopt;
+    }
+    const QString cached = GetDataPath() + GetCacheDir() + stationsFile;
+    QFile::remove(cached);
+    if (!QFile::rename(aside, cached)) {
+        qCWarning(lcNws) << "the new station index could not be kept:" << cached;
+        QFile::remove(aside);
+    }
+    return index;
 }
 
 void TNWxService::ReleaseStationIndex() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "NwsFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -80,6 +81,27 @@ TEST_F(NwsStations, ACachedFileThatIsNoIndexIsFetchedAgainAndNotKept) {
     QFile::remove(IndexFile());
     service->Search("", "", "", "", "KBOS");
     EXPECT_FALSE(QFileInfo::exists(IndexFile()));
+}
+
+// A refetch that brings no index never destroys the old one: it serves on, and the failure is reported.
+TEST_F(NwsStations, AnOldIndexServesOnWhenTheNewOneCannotBeHad) {
+    platform::SetNow(QDateTime(QDate(2026, 12, 12), QTime(9, 0)));
+    for (const char* route : {"status=500", "empty", "truncate", "body=%3Cwx_station_index/%3E",
+                              "body=%3Cwx_station_index%3E%3Cstation%3E"}) {
+        SCOPED_TRACE(route);
+        failures.clear();
+        fake.ClearRequests();
+        CacheIndex(4);
+        const QByteArray old = TempProfile::ReadFile(IndexFile());
+        Route(QStringLiteral("NwsWeb GET /data/current_obs/index.xml ") + route);
+        service->Search("", "", "", "", "KZZZ");
+        EXPECT_EQ(IndexDownloads(), 1);
+        EXPECT_TRUE(Names().contains("Cached Field, MA")) << Names().join('|').toStdString();
+        EXPECT_EQ(TempProfile::ReadFile(IndexFile()), old);
+        EXPECT_FALSE(failures.filter("/data/current_obs/index.xml").isEmpty())
+            << failures.join('\n').toStdString();
+        EXPECT_EQ(QDir(Cache()).entryList({"NWSStations*"}, QDir::Files), QStringList({"NWSStations.xml"}));
+    }
 }
 
 TEST_F(NwsStations, AHugeMatchListsTheFirstFiveThousandAndSaysSo) {
