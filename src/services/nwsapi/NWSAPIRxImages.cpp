@@ -7,7 +7,6 @@
 #include "data/ServiceRegistration.h"
 #include "platform/Clock.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -115,17 +114,21 @@ void TNWSAPIRxImages::SetOptionChecked(const QString& Name, bool Checked) {
 }
 
 // One file: the loop GIF (its frames are played from the picture itself) or the latest picture. A copy in
-// the cache older than a few minutes goes, so the rebuild fetches the server's current one.
+// the cache older than a few minutes is fetched anew; the download replaces it only once it reads as a
+// picture, so a failed one leaves the last loop to show.
 void TNWSAPIRxImages::GetRidgeImageURL(QString& CacheDir, QString& FileName, int& Index) {
     CacheDir = ImagesDir;
     const QString frame = FrameName();
     if (Index <= 0) {
         SetBaseURL(RidgeServer());
         SetURLPath(QStringLiteral("/ridge/standard/"));
-        const QString cached = CachePath(CacheDir, frame);
-        const QFileInfo info(cached);
-        if (!frame.isEmpty() && info.exists() && info.lastModified().secsTo(platform::Now()) > FreshSecs)
-            QFile::remove(cached);
+        const QFileInfo info(CachePath(CacheDir, frame));
+        if (!frame.isEmpty() && info.exists() && info.lastModified().secsTo(platform::Now()) > FreshSecs) {
+            QPointer<TNWSAPIRxImages> self(this);
+            DownloadFile(BaseURL + URLPath, CacheDir, frame, QString(), QString());
+            if (!self || Released())
+                return;
+        }
     }
     if (Index == 0 && !frame.isEmpty())
         FileName = frame;

@@ -91,6 +91,25 @@ TEST_F(NwsApiRidge, APictureIsFetchedAgainOnceItIsAFewMinutesOld) {
     EXPECT_EQ(Fetched().size(), 2);
 }
 
+// The old copy stays in place until a new one has come whole and reads as a picture.
+TEST_F(NwsApiRidge, AFailedRenewalKeepsShowingTheLastLoop) {
+    loop->SetImageName("Radar Loop");
+    const QString cached = profile.Profile() + "Cache/Images/KLWX_loop.gif";
+    ASSERT_TRUE(QFileInfo::exists(cached));
+    const QByteArray kept = TempProfile::ReadFile(cached);
+    for (const char* route : {"status=503", "body=not%20a%20picture", "truncate"}) {
+        SCOPED_TRACE(route);
+        fake.AddRoute(QStringLiteral("NwsRidge GET /ridge/standard/KLWX_loop.gif ") + route);
+        const int before = int(Fetched().size());
+        platform::SetNow(QFileInfo(cached).lastModified().addSecs(TNWSAPIRxImages::FreshSecs + 1));
+        loop->Reload();
+        EXPECT_EQ(Fetched().size(), before + 1);
+        EXPECT_EQ(TempProfile::ReadFile(cached), kept);
+        EXPECT_EQ(loop->Frames, QStringList({cached}));
+        EXPECT_EQ(Shown(), QColor(Qt::red));
+    }
+}
+
 TEST_F(NwsApiRidge, WithoutARadarSiteNothingIsFetched) {
     ini.WriteString("Service0", "RadarStation", "../../x");
     EXPECT_EQ(loop->Site(), "");
