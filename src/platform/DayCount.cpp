@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/DayCount.h"
 
+#include "platform/LocalDates.h"
+
 #include <cmath>
 
 namespace platform {
@@ -24,7 +26,9 @@ QDateTime FromDayCount(double days, Qt::TimeSpec zone) {
     const double whole = std::trunc(days);
     const double fraction = std::fabs(days - whole);
     const int ms = std::min(int(std::llround(fraction * msPerDay)), int(msPerDay) - 1);
-    return QDateTime(epoch.addDays(qint64(whole)), QTime::fromMSecsSinceStartOfDay(ms), zone);
+    const QDate date = epoch.addDays(qint64(whole));
+    const QTime time = QTime::fromMSecsSinceStartOfDay(ms);
+    return zone == Qt::LocalTime ? LocalDateTime(date, time) : QDateTime(date, time, zone);
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 #include "app/wxform/DateTexts.h"
 
 #include "platform/DayCount.h"
+#include "platform/LocalDates.h"
 #include "services/core/XsdDateTime.h"
 
 #include <QLocale>
@@ -35,7 +36,7 @@ QString LongTimeText(const QTime& time) {
 
 QString SystemDateTimeText(const QDateTime& value) {
     const QString date = QLocale::system().toString(value.date(), QLocale::ShortFormat);
-    if (value.time() == QTime(0, 0))
+    if (platform::IsStartOfDay(value))
         return date;
     return date + QLatin1Char(' ') + LongTimeText(value.time());
 }
@@ -58,7 +59,7 @@ bool IsZeroDateTime(const QDateTime& value) {
 QString HistoryTimeText(const QDateTime& value) {
     const QLocale locale = QLocale::system();
     const QString date = locale.toString(value.date(), FullYearDateFormat());
-    if (value.time() == QTime(0, 0))
+    if (platform::IsStartOfDay(value))
         return date;
     return date + QLatin1Char(' ') + locale.toString(value.time(), LongTimeFormat());
 }
@@ -70,5 +71,5 @@ QDateTime ParseHistoryTime(const QString& text) {
     if (withTime.isValid())
         return withTime;
     const QDate date = locale.toDate(text, FullYearDateFormat());
-    return date.isValid() ? QDateTime(date, QTime(0, 0)) : QDateTime();
+    return date.isValid() ? date.startOfDay() : QDateTime();
 }

@@ -9,7 +9,8 @@
 // The locale's long time format without a time-zone name ("10:14:00 AM").
 QString LongTimeText(const QTime& time);
 
-// Short date, a blank and the long time; the time is left out at exactly midnight.
+// Short date, a blank and the long time; the time is left out at the start of the day (midnight, or where
+// the clocks skip midnight, the moment they jump to).
 QString SystemDateTimeText(const QDateTime& value);
 
 // "December 12, 9:05 AM " (full month name, two-digit day, 12-hour clock, trailing blank).

@@ -2,6 +2,7 @@
 #include "services/acu/AcuAlertList.h"
 
 #include "platform/Clock.h"
+#include "platform/LocalDates.h"
 #include "services/acu/AcuTexts.h"
 
 namespace {
@@ -126,7 +127,7 @@ bool TAcuAlertItemRec::ParseHeader(const QString& Line, const QString& Keyword) 
         return false;
     const QTime time = IssueTime(pieces[r], f);
     if (time.isValid())
-        Issued = QDateTime(platform::Now().date(), time);
+        Issued = platform::LocalDateTime(platform::Now().date(), time);
     Title = TitleOf(pieces, r, Keyword);
     Event = EventOf(Title, Keyword);
     Lines = std::make_unique<QStringList>();

@@ -135,7 +135,7 @@ ForecastPeriod TAcuService::AddForecastPeriod(const AcuDay& Day, bool Night, int
     ForecastPeriod p;
     const QDate date = Day.GetObsDate();
     if (date.isValid())
-        p.timestamp = QDateTime(date, QTime(0, 0)).addSecs(Night ? 18 * 3600 : 0);
+        p.timestamp = date.startOfDay().addSecs(Night ? 18 * 3600 : 0);
     if (Night)
         p.name = number < 2 ? QStringLiteral("Tonight") : QStringLiteral("Night");
     else

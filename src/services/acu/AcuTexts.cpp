@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/acu/AcuTexts.h"
 
+#include "platform/LocalDates.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -12,7 +14,7 @@ QString DateText(const QDate& date) {
 
 QString DateTimeText(const QDateTime& value) {
     const QString date = DateText(value.date());
-    if (value.time() == QTime(0, 0))
+    if (platform::IsStartOfDay(value))
         return date;
     static const QRegularExpression zone(QStringLiteral("\\s*t+"));
     const QString format = QLocale::system().timeFormat(QLocale::LongFormat).remove(zone).trimmed();

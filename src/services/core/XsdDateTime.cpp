@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/core/XsdDateTime.h"
 
+#include "platform/LocalDates.h"
+
 #include <QTimeZone>
 
 QDateTime ParseXsdDateTimeAsWritten(const QString& text) {
     const QString t = text.trimmed();
     if (t.size() < 19 || t.at(10) != 'T')
         return {};
-    return QDateTime::fromString(t, Qt::ISODateWithMs);
+    const QDateTime value = QDateTime::fromString(t, Qt::ISODateWithMs);
+    if (value.isValid())
+        return value;
+    // A local clock time the clocks skip (midnight where they change then) is the moment after the skip.
+    const QDateTime written = QDateTime::fromString(t + QLatin1Char('Z'), Qt::ISODateWithMs);
+    return written.isValid() ? platform::LocalDateTime(written.date(), written.time()) : QDateTime();
 }
 
 QDateTime ParseXsdDateTime(const QString& text) {

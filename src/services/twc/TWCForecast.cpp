@@ -94,7 +94,7 @@ bool TTWCService::LoadForecastFrom(const TWChWeather& weather) {
             ForecastPeriod& p = add(*dayPart);
             p.detail = DayDetail(worded, i, f.t);
             p.name = i == 0 ? QStringLiteral("Today") : f.t;
-            p.timestamp = QDateTime(date, QTime(0, 0));
+            p.timestamp = date.startOfDay();
         }
         const TWChPart* nightPart = PartAt(f, 1);
         if (periods12 && nightPart) {

@@ -209,7 +209,7 @@ void TTWCService::RefreshCurrent() {
         return;
     }
     RootScope scope(*this, weather);
-    ObservationDate = QDateTime(twc::ReadFeedDate(weather->cc.lsup), QTime(0, 0));
+    ObservationDate = twc::ReadFeedDate(weather->cc.lsup).startOfDay();
     ObservationText = twc::DateTimeText(ObservationDate);
     TCustomWxService::RefreshCurrent();
 }
@@ -302,9 +302,8 @@ QString TTWCService::GetWindText() {
 }
 
 QString TTWCService::GetObservationTime() {
-    const QString date =
-        WeatherRoot ? twc::DateTimeText(QDateTime(twc::ReadFeedDate(WeatherRoot->cc.lsup), QTime(0, 0)))
-                    : ObservationText;
+    const QString date = WeatherRoot ? twc::DateTimeText(twc::ReadFeedDate(WeatherRoot->cc.lsup).startOfDay())
+                                     : ObservationText;
     return QStringLiteral("Last Updated on ") + date;
 }
 

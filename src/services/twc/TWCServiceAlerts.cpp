@@ -57,7 +57,7 @@ void TTWCService::LoadAlerts() {
     auto alerts = std::make_unique<TTWCAlerts>(parent());
     alerts->SetSevereWeather(std::shared_ptr<const TWChSevereWeather>(weather, &weather->swa));
     const QDate observed = twc::ReadFeedDate(weather->cc.lsup);
-    alerts->Sent = observed.isValid()          ? QDateTime(observed, QTime(0, 0))
+    alerts->Sent = observed.isValid()          ? observed.startOfDay()
                    : ObservationDate.isValid() ? ObservationDate
                                                : platform::Now();
     alerts->Scope = weather->loc.dnam.isEmpty() ? QStringLiteral("Location") : weather->loc.dnam;

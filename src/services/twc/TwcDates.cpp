@@ -2,6 +2,7 @@
 #include "services/twc/TwcDates.h"
 
 #include "platform/Clock.h"
+#include "platform/LocalDates.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -63,7 +64,7 @@ QDateTime ReadFeedDateTime(const QString& text) {
     const QString trimmed = text.trimmed();
     const qsizetype blank = trimmed.indexOf(QLatin1Char(' '));
     const QTime time = blank < 0 ? QTime() : ReadClockTime(trimmed.mid(blank + 1));
-    return QDateTime(date, time.isValid() ? time : QTime(0, 0));
+    return time.isValid() ? platform::LocalDateTime(date, time) : date.startOfDay();
 }
 
 QString DateTimeText(const QDateTime& value) {
@@ -71,7 +72,7 @@ QString DateTimeText(const QDateTime& value) {
         return {};
     const QLocale locale;
     const QString date = locale.toString(value.date(), QLocale::ShortFormat);
-    if (value.time() == QTime(0, 0))
+    if (platform::IsStartOfDay(value))
         return date;
     return date + QLatin1Char(' ') + locale.toString(value.time(), TimeFormatWithoutZone());
 }
@@ -99,7 +100,7 @@ HeadlineExpiry ReadHeadlineExpiry(const QString& headline, const QDate& today) {
     if (!date.isValid())
         return result;
     const QTime time = ReadClockTime(rest.mid(m.capturedEnd()));
-    result.expires = QDateTime(date, time.isValid() ? time : QTime(0, 0));
+    result.expires = time.isValid() ? platform::LocalDateTime(date, time) : date.startOfDay();
     return result;
 }
 

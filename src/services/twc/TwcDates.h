@@ -14,11 +14,11 @@ namespace twc {
 QDate ReadFeedDate(const QString& text);
 
 // Date and clock time as local time (the zone name is not read); invalid when the date is unreadable, the
-// date at midnight when only the time is.
+// start of the day when only the time is.
 QDateTime ReadFeedDateTime(const QString& text);
 
-// The user locale's short date, followed by its long time (without zone) when the time is not midnight; empty
-// for an invalid value.
+// The user locale's short date, followed by its long time (without zone) unless the value is the start of its
+// day; empty for an invalid value.
 QString DateTimeText(const QDateTime& value);
 
 // An alert headline names its expiry after the current month's abbreviation: "… UNTIL JUN 14 2008 08:00 PM

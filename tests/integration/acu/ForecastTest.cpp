@@ -2,6 +2,7 @@
 #include "AcuFixture.h"
 
 #include "services/core/XsdDateTime.h"
+#include "support/TestTimeZone.h"
 
 #include <QRegularExpression>
 
@@ -166,5 +167,25 @@ TEST_F(AcuForecastPeriods, EveryElementOfADayMayGoMissing) {
             EXPECT_TRUE(failures.isEmpty());
             EXPECT_GE(service->Forecasts()->Count(), 12);
         }
+    }
+}
+
+// Where the clocks change at midnight, a forecast day still has its date: the start of that day.
+TEST_F(AcuForecastPeriods, ADayWithoutMidnightStartsWhenItsClocksDo) {
+    for (const MidnightGap& gap : MidnightGaps) {
+        SCOPED_TRACE(gap.zone.toStdString());
+        TestSeams zone;
+        zone.Set(SetTestTimeZone, gap.zone);
+        if (!LocalZoneIs(gap.zone))
+            GTEST_SKIP() << "no time-zone data for " << gap.zone.toStdString();
+        const QString day = QString(Day(1, Both()))
+                                .replace(QRegularExpression("<obsdate>[^<]*</obsdate>"),
+                                         gap.date.toString("'<obsdate>'M/d/yyyy'</obsdate>'"));
+        ServeWeather(Document({day}));
+        service->ObservationText.clear();
+        service->RefreshForecast();
+        ASSERT_EQ(service->Forecasts()->Count(), 2);
+        EXPECT_EQ(service->Forecasts()->Items(0)->Timestamp, gap.date.startOfDay());
+        EXPECT_EQ(service->Forecasts()->Items(1)->Timestamp, gap.date.startOfDay().addSecs(18 * 3600));
     }
 }
