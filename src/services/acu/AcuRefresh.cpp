@@ -3,13 +3,13 @@
 #include "services/acu/AcuService.h"
 
 #include "platform/Clock.h"
+#include "platform/LocalDates.h"
 #include "platform/Logging.h"
 #include "services/acu/AcuTexts.h"
 #include "services/core/ServiceError.h"
 #include "services/core/XsdDateTime.h"
 
 #include <QPointer>
-#include <QTimeZone>
 #include <vector>
 
 namespace {
@@ -35,27 +35,24 @@ bool TAcuService::ObservedRecently() const {
     return now.minute() + hours - observed.minute() <= 5;
 }
 
-// "10:53 AM" becomes today at 10:53, an hour later while daylight-saving time is in effect; a text without a
-// clock time is today at midnight.
+// "10:53 AM" becomes today at 10:53: the feed writes the local clock time, daylight saving included, so no
+// hour is added. A text without a clock time is the start of today.
 void TAcuService::ReadObservationTime(const QString& Text) {
-    const QDateTime now = platform::Now();
-    QDateTime observed(now.date(), QTime(0, 0));
+    const QDate today = platform::Now().date();
     QString text = Text;
     const qsizetype blank = text.indexOf(QLatin1Char(' '));
     if (blank >= 0)
         text.replace(blank, 1, QStringLiteral(":00 "));
     const QTime time = Text.contains(QLatin1Char(':')) ? acu::ClockTime(text) : QTime();
     if (time.isValid()) {
-        observed.setTime(time);
-        if (QTimeZone::systemTimeZone().isDaylightTime(now))
-            observed = observed.addSecs(3600);
-        ObservationText = acu::DateTimeText(observed);
+        FObservedAt = platform::LocalDateTime(today, time);
+        ObservationText = acu::DateTimeText(FObservedAt);
     } else {
         if (Text.contains(QLatin1Char(':')))
             qCDebug(lcAcu) << "an observation time that does not read:" << Text;
-        ObservationText = acu::DateText(observed.date()) + QStringLiteral(" 00:00:00");
+        FObservedAt = today.startOfDay();
+        ObservationText = acu::DateText(today) + QStringLiteral(" 00:00:00");
     }
-    FObservedAt = observed;
 }
 
 // Keeps what the document says about the place, the advisory page and the web page.

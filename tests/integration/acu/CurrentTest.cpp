@@ -2,6 +2,8 @@
 #include "AcuFixture.h"
 
 #include "services/acu/AcuTexts.h"
+#include "services/core/XsdDateTime.h"
+#include "support/TestTimeZone.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -287,20 +289,48 @@ TEST_F(AcuCurrent, ObservationTimes) {
     }
 }
 
-TEST_F(AcuCurrent, DaylightSavingTimeAddsAnHourToTheObservation) {
-    const QByteArray zone = qgetenv("TZ");
-    qputenv("TZ", "America/New_York");
-    if (!QTimeZone::systemTimeZone().isValid() || QTimeZone::systemTimeZoneId() != "America/New_York") {
-        qputenv("TZ", zone);
-        GTEST_SKIP() << "no time-zone data";
+// The feed writes the observation in the local clock time, summer time included: it is taken as written, so
+// the "Last Updated" text and the forecast's issue time never lie in the future, and the five-minute rule
+// lets the next refresh through.
+TEST_F(AcuCurrent, TheObservationTimeIsTheLocalClockTimeAsWritten) {
+    struct Case {
+        QByteArray zone;
+        QDate day;
+        QByteArray written;
+        QTime observed;
+    };
+    const Case cases[] = {
+        {"America/New_York", QDate(2026, 7, 14), "10:53 AM", QTime(10, 53)},
+        {"America/New_York", QDate(2026, 12, 14), "10:53 AM", QTime(10, 53)},
+        {"America/Santiago", QDate(2026, 9, 6), "12:30 AM", QTime(1, 30)}, // midnight is skipped that day
+    };
+    const QByteArray element = "<observationtime>\n\t\t\t10:53 AM\n\t\t</observationtime>";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zone.toStdString() + " " + c.written.toStdString());
+        TestSeams zone;
+        zone.Set(SetTestTimeZone, c.zone);
+        if (!LocalZoneIs(c.zone))
+            GTEST_SKIP() << "no time-zone data for " << c.zone.toStdString();
+        platform::SetNow(QDateTime(c.day, QTime(11, 0)));
+        ServeWeather(WithCurrent(element, "<observationtime>" + c.written + "</observationtime>"));
+        service->ObservationText.clear();
+        service->RefreshCurrent();
+        const QDateTime observed(c.day, c.observed);
+        EXPECT_EQ(service->ObservationText, acu::DateTimeText(observed));
+        EXPECT_EQ(service->GetForecastTime(), FormatXsdDateTime(observed));
     }
+}
+
+// At 11:00 in summer, an observation of 10:53 is seven minutes old: the next refresh is made.
+TEST_F(AcuCurrent, ASummerObservationLetsTheNextRefreshThrough) {
+    seams.Set(SetTestTimeZone, QByteArray("America/New_York"));
+    if (!LocalZoneIs("America/New_York"))
+        GTEST_SKIP() << "no time-zone data";
     platform::SetNow(QDateTime(QDate(2026, 7, 14), QTime(11, 0)));
     service->RefreshCurrent();
-    EXPECT_EQ(service->ObservationText, acu::DateTimeText(QDateTime(QDate(2026, 7, 14), QTime(11, 53))));
-    if (zone.isNull())
-        qunsetenv("TZ");
-    else
-        qputenv("TZ", zone);
+    service->RefreshCurrent();
+    EXPECT_EQ(FeedRequests("weather-data.asp").size(), 2);
+    EXPECT_EQ(currentLoaded, 2);
 }
 
 TEST_F(AcuCurrent, BadAnswersRaiseNoLoadedEventAndKeepTheLastGoodData) {
