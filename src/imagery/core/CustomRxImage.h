@@ -4,6 +4,7 @@
 #include "imagery/core/RxGraphic.h"
 #include "imagery/core/RxOption.h"
 #include "imagery/core/RxPicture.h"
+#include "services/core/HttpClient.h"
 #include "services/core/WorkEvents.h"
 
 #include <QImage>
@@ -15,7 +16,6 @@
 
 class IniFile;
 class QTimer;
-class THttpClient;
 
 // The image loop: shows one weather image of a service, a single picture or a loop of frames. It asks its
 // subclass for the frame URLs of the selected image, downloads missing frames into the image cache, loads the
@@ -88,6 +88,9 @@ public:
     bool ShowErrors = false;
     bool Animating() const { return animating_; }
     bool Refresh = false;
+    // The user agent of the loop's requests that name none of their own (the frames): every request names
+    // the program.
+    QString RequestAgent = NimbrelUserAgent;
     // A sub-folder of the user's data folder (ProfilePath) to use as the data folder; empty in the program.
     QString DataSubDir;
     // The configuration whose [Endpoints] override compiled server addresses; not owned.
@@ -151,7 +154,10 @@ public:
     void SetTransparentMode(bool Value);
     // The picture being drawn: the overlay in transparent mode, else the target's; null without either.
     QImage* OutputPicture();
-    qint64 GetFileSize(const QString& URL);
+    // The announced size of URL (a HEAD request with UserAgent, RequestAgent when empty); -1 when unknown.
+    qint64 GetFileSize(const QString& URL, const QString& UserAgent = QString());
+    // Fetches URLPrefix + FileName (the folder's address for a listing page) into the cache; its HEAD and GET
+    // carry UserAgent, RequestAgent when that is empty.
     bool DownloadFile(const QString& URLPrefix, const QString& CacheDir, const QString& FileName,
                       const QString& UserAgent, const QString& UserName);
     // Composites a graphic's current frame onto the output picture at (0, 0): translucent with its key colour

@@ -53,10 +53,11 @@ bool TCustomRxImage::IsHostReachable(const QString& Host) {
     return reachable;
 }
 
-qint64 TCustomRxImage::GetFileSize(const QString& URL) {
+qint64 TCustomRxImage::GetFileSize(const QString& URL, const QString& UserAgent) {
     if (URL.toLower().contains('?'))
         return -1;
     THttpClient client;
+    client.UserAgent = UserAgent.isEmpty() ? RequestAgent : UserAgent;
     http_ = &client;
     QPointer<TCustomRxImage> self(this);
     const THttpResponse response = client.Head(URL);
@@ -104,13 +105,14 @@ bool TCustomRxImage::DownloadFile(const QString& URLPrefix, const QString& Cache
     const bool listing = IsListingPage(FileName);
     const QString url = listing ? URLPrefix : URLPrefix + FileName;
 
+    const QString agent = UserAgent.isEmpty() ? RequestAgent : UserAgent;
     QPointer<TCustomRxImage> self(this);
-    FileSize = GetFileSize(url);
+    FileSize = GetFileSize(url, agent);
     if (!self || released_)
         return false;
 
     THttpClient client(this);
-    client.UserAgent = UserAgent;
+    client.UserAgent = agent;
     client.UserName = UserName;
     client.MaxRedirects = 8;
     client.SizeLimit = listing ? HttpLimits::Page : HttpLimits::Image;

@@ -38,11 +38,15 @@ void Pause(int ms) {
 } // namespace
 
 QString TNWSAPIService::UserAgent() {
+    return UserAgentFor(Section(QStringLiteral("Contact")));
+}
+
+QString TNWSAPIService::UserAgentFor(const QString& Contact) {
     platform::VersionNumbers numbers;
     platform::GetVersionNumbers(numbers);
     QString agent = QStringLiteral("Nimbrel/") + platform::VersionText(numbers);
     // Header text: one line of printable characters, whatever the configuration holds.
-    QString contact = Section(QStringLiteral("Contact")).simplified();
+    QString contact = Contact.simplified();
     contact.removeIf(
         [](QChar c) { return c.unicode() < 0x20 || c.unicode() > 0x7E || c == '(' || c == ')'; });
     if (!contact.isEmpty())

@@ -6,6 +6,7 @@
 #include "data/IniFile.h"
 #include "data/ServiceRegistration.h"
 #include "platform/Clock.h"
+#include "services/nwsapi/NWSAPIService.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -50,19 +51,21 @@ TNWSAPIRxImages::Scope TNWSAPIRxImages::ScopeOf(const QString& Name) {
                : Scope::National;
 }
 
-QString TNWSAPIRxImages::Site() const {
+QString TNWSAPIRxImages::SectionValue(const QString& Key) const {
     if (!Ini)
         return {};
-    static const QRegularExpression siteId(QStringLiteral("^[A-Z0-9]{4}$"));
     for (const QString& section : Ini->ReadSections()) {
-        if (!IsServiceSection(section) ||
-            Ini->ReadString(section, QStringLiteral("Name"), QString()) != NWSAPIName)
-            continue;
-        const QString site =
-            Ini->ReadString(section, QStringLiteral("RadarStation"), QString()).trimmed().toUpper();
-        return siteId.match(site).hasMatch() ? site : QString();
+        if (IsServiceSection(section) &&
+            Ini->ReadString(section, QStringLiteral("Name"), QString()) == NWSAPIName)
+            return Ini->ReadString(section, Key, QString());
     }
     return {};
+}
+
+QString TNWSAPIRxImages::Site() const {
+    static const QRegularExpression siteId(QStringLiteral("^[A-Z0-9]{4}$"));
+    const QString site = SectionValue(QStringLiteral("RadarStation")).trimmed().toUpper();
+    return siteId.match(site).hasMatch() ? site : QString();
 }
 
 QString TNWSAPIRxImages::FrameName() {
@@ -122,6 +125,8 @@ void TNWSAPIRxImages::GetRidgeImageURL(QString& CacheDir, QString& FileName, int
     if (Index <= 0) {
         SetBaseURL(RidgeServer());
         SetURLPath(QStringLiteral("/ridge/standard/"));
+        // The radar server asks its clients to name themselves, as the service's own requests do.
+        RequestAgent = TNWSAPIService::UserAgentFor(SectionValue(QStringLiteral("Contact")));
         const QFileInfo info(CachePath(CacheDir, frame));
         if (!frame.isEmpty() && info.exists() && info.lastModified().secsTo(platform::Now()) > FreshSecs) {
             QPointer<TNWSAPIRxImages> self(this);

@@ -35,6 +35,8 @@ public:
     static constexpr int FreshSecs = 300;
 
 private:
+    // A key of the configuration's live NWS section; empty without one.
+    QString SectionValue(const QString& Key) const;
     void GetRidgeImageURL(QString& CacheDir, QString& FileName, int& Index);
     QString RidgeServer() const;
     Scope scope_ = Scope::Site;

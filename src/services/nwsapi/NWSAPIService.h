@@ -69,6 +69,7 @@ public:
 
     // "Nimbrel/1.5.0.4", with " (" + the section's Contact + ")" when the user gave one.
     QString UserAgent();
+    static QString UserAgentFor(const QString& Contact);
     // The configured point as the API wants it, at most four decimals: "38.8894,-77.0353"; empty when
     // Latitude or Longitude is missing or not a coordinate.
     QString PointText();

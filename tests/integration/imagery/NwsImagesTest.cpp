@@ -4,6 +4,7 @@
 #include "data/DataMod.h"
 #include "data/IniFile.h"
 #include "fakewx/FakeWx.h"
+#include "services/core/HttpClient.h"
 #include "services/nws/NWSRxImages.h"
 #include "support/TempProfile.h"
 #include "support/TestPaths.h"
@@ -82,10 +83,18 @@ TEST_F(NwsImages, ALocalSiteShowsItsLatestFrameOverItsLayers) {
     EXPECT_EQ(FrameFiles(), QStringList({"BOX_NCR_0.gif"}));
     EXPECT_EQ(target.Image().size(), QSize(600, 550));
     EXPECT_EQ(loop->GetLinkURL(), loop->Endpoint("NwsRadar") + "/ridge/radar.php?rid=BOX");
+    // Every request names the program, the size probe before each download as its download.
+    int probes = 0;
     for (const FakeRequest& r : fake.Requests("NwsRadar")) {
-        if (r.method == "GET" && r.path.startsWith("/Overlays/"))
+        SCOPED_TRACE((r.method + ' ' + r.path).toStdString());
+        probes += r.method == "HEAD" ? 1 : 0;
+        if (r.path.startsWith("/Overlays/")) {
             EXPECT_EQ(r.Header("User-Agent"), "Mozilla/3.0 (compatible;)");
+        } else if (r.path.startsWith("/RadarImg/")) {
+            EXPECT_EQ(r.Header("User-Agent"), NimbrelUserAgent.toUtf8());
+        }
     }
+    EXPECT_GT(probes, 0);
 
     // Layers are kept for good: another choice of the same site fetches none again.
     const int layerRequests = int(Paths("NwsRadar").filter("/Overlays/").size());

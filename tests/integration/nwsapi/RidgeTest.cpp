@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -108,6 +109,21 @@ TEST_F(NwsApiRidge, AFailedRenewalKeepsShowingTheLastLoop) {
         EXPECT_EQ(loop->Frames, QStringList({cached}));
         EXPECT_EQ(Shown(), QColor(Qt::red));
     }
+}
+
+// The radar server is asked in the program's own name, the size probe before each picture too.
+TEST_F(NwsApiRidge, EveryRequestNamesTheProgram) {
+    ini.WriteString("Service0", "Contact", "weather@example.org");
+    loop->SetImageName("Radar Loop");
+    loop->SetOptionChecked("Animate", false);
+    const QList<FakeRequest> requests = fake.Requests("NwsRidge");
+    ASSERT_FALSE(requests.isEmpty());
+    QSet<QByteArray> methods;
+    for (const FakeRequest& r : requests) {
+        methods.insert(r.method);
+        EXPECT_EQ(r.Header("User-Agent"), "Nimbrel/1.5.0.4 (weather@example.org)") << r.method.constData();
+    }
+    EXPECT_EQ(methods, QSet<QByteArray>({"HEAD", "GET"}));
 }
 
 TEST_F(NwsApiRidge, WithoutARadarSiteNothingIsFetched) {
